@@ -1,0 +1,52 @@
+// The package: its files, and the caches of what has been loaded from them. A missing or broken resource is
+// logged once, recorded, and replaced by an empty stand-in.
+#pragma once
+
+#include "engine/render/SpriteFrame.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Platform;
+class Scheduler;
+
+class Assets {
+public:
+    Assets(Platform& platform, Scheduler& scheduler);
+    ~Assets();
+
+    /// The whole of a file of the package; nothing, and a report, when it cannot be read.
+    std::optional<std::string> read(std::string_view file);
+
+    void setTextureKey(const std::array<std::uint32_t, 4>& key);
+    /// Loads an image in the background. `done` runs on the rendering thread in a later frame, even on
+    /// failure.
+    void loadTextureAsync(const std::string& file, std::function<void(Texture*)> done);
+
+    void addFrames(const std::string& frameList, const std::string& textureFile);
+    void removeFrames(const std::string& frameList);
+    /// A picture of a loaded atlas. The reference stays good as long as the assets, even after
+    /// `removeFrames`.
+    const SpriteFrame& frame(std::string_view name);
+    /// A loose image file as a picture.
+    const SpriteFrame& image(std::string_view file);
+
+    /// Makes the armatures of a skeleton file known by their names.
+    void addSkeleton(const std::string& picture, const std::string& frameList, const std::string& config);
+
+    void reportMissing(std::string_view name, std::string_view reason = "not found");
+    /// Every resource that was missing or broken so far, in order, once each.
+    const std::vector<std::string>& missing() const;
+};
+
+/// The running director's assets.
+Assets& assets();
+
+} // namespace engine

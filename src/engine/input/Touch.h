@@ -1,0 +1,57 @@
+// Touches and keys as nodes receive them. One finger counts at a time.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+
+#include <functional>
+
+namespace engine {
+
+/// All points are in the visible area.
+struct Touch {
+    Vec2 location{0, 0};
+    Vec2 previous{0, 0};
+    Vec2 start{0, 0};
+};
+
+enum class Key { Back = 6, Backspace = 7 };
+
+struct TouchHandlers {
+    /// Answers whether the listener wants this touch; only then does it hear the rest of it.
+    std::function<bool(const Touch&)> began{};
+    std::function<void(const Touch&)> moved{};
+    std::function<void(const Touch&)> ended{};
+    std::function<void(const Touch&)> cancelled{};
+    /// A turn of the mouse wheel (positive: away from the player). Answering true keeps it from the nodes
+    /// below.
+    std::function<bool(Vec2 point, float notches)> wheel{};
+    /// A touch that this listener wants goes to nobody after it.
+    bool swallows = true;
+    /// Also offered the touches that the node's descendants swallow, as a scroll view needs.
+    bool watchesDescendants = false;
+};
+
+/// Handlers that take every touch and do nothing with it: what makes a layer modal.
+TouchHandlers swallowEverything();
+
+class Node;
+
+/// A node's registered handlers. They hear touches while the node is in the running scene.
+class TouchListener : public Object {
+public:
+    TouchListener(Node& node, TouchHandlers touchHandlers, int fixedPriority);
+
+    /// Ends the listener for good, even in the middle of a touch.
+    void remove();
+    /// Null once the listener is removed or its node is gone.
+    Node* owner() const;
+
+    const TouchHandlers handlers;
+    const int priority;
+
+private:
+    Weak<Node> owner_;
+};
+
+} // namespace engine

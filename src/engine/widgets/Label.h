@@ -1,0 +1,35 @@
+// Text in a TrueType or a bitmap font. The anchor starts in the middle and the size follows the text.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Align { Left, Centre, Right };
+enum class VerticalAlign { Top, Centre, Bottom };
+
+class Label : public Node {
+public:
+    /// An empty font file means the system font. The text takes the node's colour.
+    static Label* create(std::string_view text, std::string_view fontFile, float fontSize);
+    static Label* withBitmapFont(std::string_view fontFile, std::string_view text, Align align = Align::Left);
+
+    const std::string& text() const { return text_; }
+    /// Setting the same text again costs nothing.
+    void setText(std::string_view text);
+    void setAlignment(Align align, VerticalAlign vertical = VerticalAlign::Top);
+    /// Wraps the text at the box's width, and gives the label the box's size; 0 leaves that side free.
+    void setBox(Size box);
+    /// Draws the text smaller where it would not fit into `limit`; 0 leaves that side free.
+    void shrinkToFit(Size limit);
+    /// TrueType fonts only.
+    void setOutline(Color3 color, float width);
+
+private:
+    std::string text_;
+};
+
+} // namespace engine
