@@ -103,7 +103,6 @@ namespace Ease {
 float sineIn(float t);
 float sineOut(float t);
 float sineInOut(float t);
-float backOut(float t);
 } // namespace Ease
 
 /// Applies the curve to each timed change in the action.

@@ -28,6 +28,8 @@ public:
     /// Moves the actions on and then the timers, each in the order they were started. What is started during
     /// an update waits for the next one.
     void update(double seconds);
+    /// Ends every action and timer, and lets go of what their callbacks hold.
+    void clear();
 
     /// Has `work` run on the rendering thread before the next frame, in the order of posting. Any thread.
     void post(std::function<void()> work);

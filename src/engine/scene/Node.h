@@ -162,7 +162,7 @@ public:
 
     // Input
 
-    /// With a negative `fixedPriority` the listener hears touches before the scene's nodes do, even while
+    /// With a `fixedPriority` the listener hears touches before the scene's nodes do, even while
     /// hidden.
     TouchListener* addTouchListener(TouchHandlers handlers, int fixedPriority = 0);
     const std::vector<Ref<TouchListener>>& touchListeners() const { return touchListeners_; }

@@ -96,7 +96,7 @@ protected:
     void onExit() override;
 
 private:
-    /// Null too when the menu is disabled or hidden.
+    /// Null too when the menu is disabled.
     MenuItem* itemAt(Vec2 worldPoint) const;
     void press(MenuItem* item);
 

@@ -45,6 +45,7 @@ public:
     bool clipsPoint(Vec2 worldPoint) const override { return !containsWorldPoint(worldPoint); }
 
 protected:
+    void onExit() override;
     void drawTree(Renderer& renderer, const DrawState& state) override;
     virtual void didScroll() {}
     /// A touch inside the window ended without having become a drag.

@@ -1,0 +1,141 @@
+#include "engine/widgets/ScrollView.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace engine {
+namespace {
+
+/// How far a finger may wander and still be a tap.
+constexpr float dragThreshold = 12;
+constexpr float pointsPerWheelNotch = 90;
+/// The share of a drag that moves content which is already past its end.
+constexpr float overpullShare = 0.4f;
+
+// What is left after a frame: of a fling's speed, of its speed past an end, and of the way back from there.
+constexpr float friction = 0.95f;
+constexpr float frictionPastEnd = 0.5f;
+constexpr float springBack = 0.8f;
+constexpr float restingSpeed = 15;
+
+} // namespace
+
+ScrollView::ScrollView(Size viewSize) : container_(Node::create())
+{
+    setSize(viewSize);
+    container_->setSize(viewSize);
+    addChild(container_);
+
+    addTouchListener({
+        .began = [this](const Touch& touch) { return grab(touch); },
+        .moved = [this](const Touch& touch) { drag(touch); },
+        .ended =
+            [this](const Touch& touch) {
+                held_ = false;
+                if (!dragging_)
+                    tapped(touch.location);
+            },
+        .cancelled = [this](const Touch&) { held_ = false; },
+        .wheel =
+            [this](Vec2 point, float notches) {
+                if (!touchEnabled_ || !containsWorldPoint(point))
+                    return false;
+                const float distance = notches * pointsPerWheelNotch;
+                velocity_ = {0, 0};
+                setContentOffset(
+                    clamped(contentOffset() +
+                            (direction_ == Direction::Horizontal ? Vec2{distance, 0} : Vec2{0, -distance})));
+                return true;
+            },
+        .watchesDescendants = true,
+    });
+    schedule(&ScrollView::glide);
+}
+
+void ScrollView::setContentOffset(Vec2 offset)
+{
+    container_->setPosition(bounces_ ? offset : clamped(offset));
+    didScroll();
+    if (delegate_)
+        delegate_->scrollViewDidScroll(this);
+}
+
+Vec2 ScrollView::minOffset() const
+{
+    return {std::min(width() - container_->width(), 0.f), height() - container_->height()};
+}
+
+Vec2 ScrollView::maxOffset() const
+{
+    return {0, std::max(height() - container_->height(), 0.f)};
+}
+
+Vec2 ScrollView::along(Vec2 v) const
+{
+    return {direction_ == Direction::Vertical ? 0 : v.x, direction_ == Direction::Horizontal ? 0 : v.y};
+}
+
+Vec2 ScrollView::clamped(Vec2 offset) const
+{
+    return glm::clamp(offset, minOffset(), maxOffset());
+}
+
+bool ScrollView::grab(const Touch& touch)
+{
+    if (!touchEnabled_ || !containsWorldPoint(touch.location))
+        return false;
+    held_ = true;
+    dragging_ = false;
+    velocity_ = draggedThisFrame_ = {0, 0};
+    return true;
+}
+
+void ScrollView::drag(const Touch& touch)
+{
+    if (!dragging_) {
+        if (glm::length(along(touch.location - touch.start)) < dragThreshold)
+            return;
+        dragging_ = true;
+        director().input().takeTouchFromDescendants(*this);
+    }
+    Vec2 moved = along(toLocal(touch.location) - toLocal(touch.previous));
+    if (clamped(contentOffset()) != contentOffset())
+        moved *= overpullShare;
+    draggedThisFrame_ += moved;
+    setContentOffset(contentOffset() + moved);
+}
+
+void ScrollView::glide(float seconds)
+{
+    if (held_) {
+        // Averaged over a few frames: touch events do not come once a frame.
+        velocity_ = glm::mix(velocity_, std::exchange(draggedThisFrame_, {0, 0}) / seconds, 0.4f);
+        return;
+    }
+
+    Vec2 offset = contentOffset() + velocity_ * seconds;
+    const Vec2 overshoot = offset - clamped(offset);
+    velocity_ *= overshoot == Vec2{0, 0} ? friction : frictionPastEnd;
+    if (glm::length(velocity_) < restingSpeed)
+        velocity_ = {0, 0};
+    offset = clamped(offset) + (glm::length(overshoot) < 0.5f ? Vec2{0, 0} : overshoot * springBack);
+    if (offset != contentOffset())
+        setContentOffset(offset);
+}
+
+void ScrollView::onExit()
+{
+    held_ = false;
+}
+
+void ScrollView::drawTree(Renderer& renderer, const DrawState& state)
+{
+    renderer.pushClipRect(state.toWorld.apply(Rect{{0, 0}, size()}));
+    Node::drawTree(renderer, state);
+    renderer.popClipRect();
+}
+
+} // namespace engine
