@@ -34,6 +34,8 @@ public:
     virtual std::filesystem::path writablePath() const = 0;
 
     virtual void messageBox(const std::string& message, const std::string& title) = 0;
+    /// Asks a yes or no question and waits for the answer. A box that is closed or cannot be shown means no.
+    virtual bool confirm(const std::string& question, const std::string& title) = 0;
     virtual void log(const std::string& line) = 0;
 
     virtual Audio& audio() = 0;

@@ -37,6 +37,12 @@ public:
     void endFrame();
     /// How many draw calls the last frame took.
     int drawCalls() const;
+    /// How many pixels of the surface a point of the visible area takes up.
+    Vec2 pixelsPerPoint() const;
+    /// Draws what is waiting to be batched, before a texture that it uses is painted over.
+    void flush();
+    /// Uploads a texture ahead of its first use. False, without waiting, while it is still being decoded.
+    bool preload(Texture& texture);
 
     /// A null texture draws plain colour. What lies off screen is dropped.
     void drawQuad(Texture* texture, Blend blend, const Quad& quad);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ public:
     /// An empty font file means the system font. The text takes the node's colour.
     static Label* create(std::string_view text, std::string_view fontFile, float fontSize);
     static Label* withBitmapFont(std::string_view fontFile, std::string_view text, Align align = Align::Left);
+    Label(Font& font, float fontSize, std::string_view text, Align align);
 
     const std::string& text() const { return text_; }
     /// Setting the same text again costs nothing.
@@ -28,8 +30,29 @@ public:
     /// TrueType fonts only.
     void setOutline(Color3 color, float width);
 
+    int lineCount() const { return static_cast<int>(layout_.lines().size()); }
+    /// The share of its font size that `shrinkToFit` has left the text.
+    float fittedScale() const { return fittedScale_; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
 private:
+    void layOut();
+    void drawGlyphs(Renderer& renderer, const Transform& toWorld, Color4 color, float outline);
+
+    Font& font_;
+    float fontSize_;
     std::string text_;
+    Align align_;
+    VerticalAlign verticalAlign_ = VerticalAlign::Top;
+    Size box_;
+    Size limit_;
+    Color3 outlineColor_;
+    float outlineWidth_ = 0;
+
+    TextLayout layout_;
+    float fittedScale_ = 1;
 };
 
 } // namespace engine

@@ -5,12 +5,15 @@
 #include "engine/assets/Image.h"
 #include "engine/platform/Platform.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
 
 class Director;
+class RecordedAudio;
+class Renderer;
 
 class HeadlessPlatform : public Platform {
 public:
@@ -36,6 +39,8 @@ public:
     std::vector<std::string> takeSounds();
     /// The message boxes since the last call, each as "title: message".
     std::vector<std::string> takeMessageBoxes();
+    /// What questions are answered with; yes at first. They are recorded as message boxes.
+    void setAnswer(bool yes) { answer_ = yes; }
     /// The looping effects and the music that would be heard now.
     std::vector<std::string> audibleLoops() const;
 
@@ -49,9 +54,18 @@ public:
     std::filesystem::path packagePath() const override;
     std::filesystem::path writablePath() const override;
     void messageBox(const std::string& message, const std::string& title) override;
+    bool confirm(const std::string& question, const std::string& title) override;
     void log(const std::string& line) override;
     Audio& audio() override;
     bool decodesInBackground() const override { return false; }
+
+private:
+    Options options_;
+    double movedMillis_ = 0;
+    bool answer_ = true;
+    std::vector<std::string> messageBoxes_;
+    std::unique_ptr<RecordedAudio> audio_;
+    std::unique_ptr<Renderer> renderer_;
 };
 
 } // namespace engine
