@@ -73,7 +73,7 @@ struct Assets::Caches {
     }
 
     std::filesystem::path package;
-    std::array<std::uint32_t, 4> textureKey{};
+    TextureKey textureKey{};
     std::vector<std::string> missing;
 
     Cache<std::unique_ptr<Texture>> textures;
@@ -97,7 +97,8 @@ struct Assets::Caches {
 };
 
 Assets::Assets(Platform& platform, Scheduler& scheduler)
-    : platform_(platform), scheduler_(scheduler), caches_(std::make_unique<Caches>(platform.packagePath(), *this))
+    : platform_(platform), scheduler_(scheduler),
+      caches_(std::make_unique<Caches>(platform.packagePath(), *this))
 {
 }
 
@@ -188,7 +189,8 @@ void Assets::removeFrames(const std::string& frameList)
 
 const SpriteFrame& Assets::frame(std::string_view name)
 {
-    const AtlasFrame& entry = caches_->frames.get(name, [&](AtlasFrame& standIn) { standIn.frame.name = name; });
+    const AtlasFrame& entry =
+        caches_->frames.get(name, [&](AtlasFrame& standIn) { standIn.frame.name = name; });
     if (!entry.loaded)
         reportMissing(name, "in no loaded atlas");
     return entry.frame;

@@ -12,9 +12,6 @@ struct BrokenFile : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// No texture is wider or higher.
-inline constexpr int maxTextureSide = 4096;
-
 inline void require(bool holds, const char* complaint)
 {
     if (!holds)

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// No texture is wider or higher.
+inline constexpr int maxTextureSide = 2048;
+
 struct Image {
     int width = 0;
     int height = 0;

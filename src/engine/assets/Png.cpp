@@ -1,6 +1,5 @@
 #include "engine/assets/Png.h"
 
-#include "engine/assets/BrokenFile.h"
 #include "engine/base/Color.h"
 
 #include <SDL_image.h>
@@ -10,7 +9,10 @@
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+constexpr std::size_t pngHeaderSize = 24;
+
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 /// The library starts itself on first use, but not safely from two threads.
 void startLibrary()
@@ -22,7 +24,8 @@ void startLibrary()
 
 std::optional<Image> readPngHeader(std::string_view bytes)
 {
-    if (bytes.size() < pngHeaderSize || !bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.substr(12, 4) != "IHDR")
+    if (bytes.size() < pngHeaderSize || !bytes.starts_with("\x89PNG\r\n\x1a\n") ||
+        bytes.substr(12, 4) != "IHDR")
         return std::nullopt;
     const auto side = [&](std::size_t offset) {
         std::uint32_t value = 0;

@@ -11,7 +11,6 @@ namespace engine {
 
 /// An image of the right size but without pixels, from the first bytes of a file.
 std::optional<Image> readPngHeader(std::string_view bytes);
-inline constexpr std::size_t pngHeaderSize = 24;
 
 /// The pixels come out premultiplied. Any thread.
 std::optional<Image> decodePng(std::string_view bytes);

@@ -19,16 +19,11 @@ constexpr float maxSeconds = 3600;
 float eased(Keyframe::Ease ease, float t)
 {
     switch (ease) {
-    case Keyframe::Ease::In:
-        return t * t;
-    case Keyframe::Ease::Out:
-        return t * (2 - t);
-    case Keyframe::Ease::InOut:
-        return t * t * (3 - 2 * t);
-    case Keyframe::Ease::Hold:
-        return 0;
-    case Keyframe::Ease::Linear:
-        break;
+    case Keyframe::Ease::In: return t * t;
+    case Keyframe::Ease::Out: return t * (2 - t);
+    case Keyframe::Ease::InOut: return t * t * (3 - 2 * t);
+    case Keyframe::Ease::Hold: return 0;
+    case Keyframe::Ease::Linear: break;
     }
     return t;
 }

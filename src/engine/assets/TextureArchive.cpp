@@ -20,6 +20,18 @@ struct Header {
     std::uint32_t checksum = 0;
 };
 
+std::optional<Header> readHeader(std::span<const std::uint8_t> archive)
+{
+    Header header;
+    if (archive.size() <= sizeof header)
+        return {};
+    std::memcpy(static_cast<void*>(&header), archive.data(), sizeof header);
+    if (header.magic != Header{}.magic || header.version != Header{}.version ||
+        std::min(header.width, header.height) == 0 || std::max(header.width, header.height) > maxTextureSide)
+        return {};
+    return header;
+}
+
 /// Its own inverse.
 void applyKeyStream(std::span<std::uint8_t> bytes, TextureKey state)
 {
@@ -77,24 +89,28 @@ std::vector<std::uint8_t> encodeTextureArchive(const Image& image, const Texture
     return archive;
 }
 
+std::optional<Image> readTextureArchiveHeader(std::span<const std::uint8_t> archive)
+{
+    const auto header = readHeader(archive);
+    if (!header)
+        return {};
+    return Image{static_cast<int>(header->width), static_cast<int>(header->height), {}};
+}
+
 std::optional<Image> decodeTextureArchive(std::span<const std::uint8_t> archive, const TextureKey& key)
 {
-    Header header;
-    if (archive.size() <= sizeof header)
-        return {};
-    std::memcpy(static_cast<void*>(&header), archive.data(), sizeof header);
-    if (header.magic != Header{}.magic || header.version != Header{}.version ||
-        std::min(header.width, header.height) == 0 || std::max(header.width, header.height) > maxTextureSide)
+    const auto header = readHeader(archive);
+    if (!header)
         return {};
 
-    std::vector<std::uint8_t> payload(archive.begin() + sizeof header, archive.end());
+    std::vector<std::uint8_t> payload(archive.begin() + sizeof(Header), archive.end());
     applyKeyStream(payload, key);
-    if (checksumOf(payload) != header.checksum)
+    if (checksumOf(payload) != header->checksum)
         return {};
 
-    const std::size_t stride = 4 * std::size_t{header.width};
-    Image image{static_cast<int>(header.width), static_cast<int>(header.height),
-                std::vector<std::uint8_t>(stride * header.height)};
+    const std::size_t stride = 4 * std::size_t{header->width};
+    Image image{static_cast<int>(header->width), static_cast<int>(header->height),
+                std::vector<std::uint8_t>(stride * header->height)};
     uLongf size = image.pixels.size();
     std::uint8_t* const pixels = image.pixels.data();
     if (uncompress(pixels, &size, payload.data(), payload.size()) != Z_OK || size != image.pixels.size())

@@ -16,12 +16,12 @@ namespace engine {
 
 using TextureKey = std::array<std::uint32_t, 4>;
 
-inline constexpr int maxTextureSide = 2048;
-
 /// From 32 hex digits.
 std::optional<TextureKey> parseTextureKey(std::string_view hex);
 
 std::vector<std::uint8_t> encodeTextureArchive(const Image& image, const TextureKey& key);
+/// An image of the right size but without pixels, from the first bytes of an archive.
+std::optional<Image> readTextureArchiveHeader(std::span<const std::uint8_t> archive);
 /// Nothing when the archive is damaged, of another version, or made with another key.
 std::optional<Image> decodeTextureArchive(std::span<const std::uint8_t> archive, const TextureKey& key);
 

@@ -62,7 +62,8 @@ struct MixerAudio::Device {
     int channelToUse() const
     {
         const auto worth = [&](int index) {
-            return std::tuple(Mix_Playing(index), !Mix_Paused(index), channels[index].loops, channels[index].id);
+            return std::tuple(Mix_Playing(index), !Mix_Paused(index), channels[index].loops,
+                              channels[index].id);
         };
         return std::ranges::min(std::views::iota(0, channelCount), {}, worth);
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -117,8 +118,14 @@ struct Bounds {
             bounds = bounds.joined({vertex.position, vertex.position});
         return bounds;
     }
-    Bounds joined(const Bounds& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
-    Bounds within(const Bounds& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+    Bounds joined(const Bounds& other) const
+    {
+        return {glm::min(low, other.low), glm::max(high, other.high)};
+    }
+    Bounds within(const Bounds& other) const
+    {
+        return {glm::max(low, other.low), glm::min(high, other.high)};
+    }
     bool overlaps(const Bounds& other) const
     {
         const Bounds shared = within(other);

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/BrokenFile.h"
 #include "engine/assets/FrameList.h"
+#include "engine/assets/Image.h"
 
 #include <fmt/format.h>
 
@@ -51,7 +52,8 @@ BitmapFont::BitmapFont(std::string_view file, std::string_view text, Assets& ass
         if (line.tag() == "common") {
             lineHeight_ = static_cast<float>(line.number("lineHeight", 1));
         } else if (line.tag() == "page") {
-            page = assets.image(std::filesystem::path(file).replace_filename(line.value("file")).string()).texture;
+            page = assets.image(std::filesystem::path(file).replace_filename(line.value("file")).string())
+                       .texture;
         } else if (line.tag() == "chars") {
             promised = line.number("count", 1, maxGlyphs);
         } else if (line.tag() == "char") {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -37,7 +38,9 @@ int weightOf(FT_Face face)
 } // namespace
 
 struct TrueTypeFonts::Shared {
-    Shared(std::filesystem::path packagePath, Assets& owner) : package(std::move(packagePath)), assets(owner) {}
+    Shared(std::filesystem::path packagePath, Assets& owner) : package(std::move(packagePath)), assets(owner)
+    {
+    }
     /// Closes the faces too.
     ~Shared() { FT_Done_FreeType(library); }
 
@@ -97,8 +100,12 @@ public:
             grow(shape, outline * 16);
         if (shape && FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
             const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
-            bitmap = {drawn.bitmap.buffer, drawn.bitmap.pitch, static_cast<int>(drawn.bitmap.width),
-                      static_cast<int>(drawn.bitmap.rows), drawn.left, drawn.top};
+            bitmap = {drawn.bitmap.buffer,
+                      drawn.bitmap.pitch,
+                      static_cast<int>(drawn.bitmap.width),
+                      static_cast<int>(drawn.bitmap.rows),
+                      drawn.left,
+                      drawn.top};
         }
         const SpriteFrame* added = shared_.atlas.add(key, bitmap, renderer);
         FT_Done_Glyph(shape);

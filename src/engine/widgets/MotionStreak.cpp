@@ -18,7 +18,8 @@ constexpr std::size_t usualPathLength = 64;
 MotionStreak* MotionStreak::create(float fadeSeconds, float minSegment, float strokeWidth, Color3 color,
                                    std::string_view imageFile)
 {
-    auto* streak = engine::create<MotionStreak>(fadeSeconds, minSegment, strokeWidth, assets().image(imageFile));
+    auto* streak =
+        engine::create<MotionStreak>(fadeSeconds, minSegment, strokeWidth, assets().image(imageFile));
     streak->setColor(color);
     return streak;
 }
@@ -53,7 +54,8 @@ void MotionStreak::draw(Renderer& renderer, const DrawState& state)
     const auto crossSection = [&](std::size_t i) {
         const Point& point = path_[i];
         const Vec2 heading = path_[std::min(i + 1, last)].position - path_[i > 0 ? i - 1 : 0].position;
-        const Vec2 side = Vec2{-heading.y, heading.x} * (strokeWidth_ / 2 / std::max(glm::length(heading), 1e-3f));
+        const Vec2 side =
+            Vec2{-heading.y, heading.x} * (strokeWidth_ / 2 / std::max(glm::length(heading), 1e-3f));
         const float opacity = static_cast<float>(state.opacity) * (1 - point.age / fadeSeconds_);
         const Color4 color = premultiplied(state.color, static_cast<int>(opacity));
         const float along = static_cast<float>(i) / static_cast<float>(last);

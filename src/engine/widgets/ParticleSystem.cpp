@@ -78,13 +78,15 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state)
         const float t = particle.age / particle.life;
         const float scale = glm::mix(particle.startSize, particle.endSize, t) / picture.size.width;
         Transform toWorld =
-            state.toWorld * Transform::placing(particle.position, particle.rotation + particle.spin * particle.age,
+            state.toWorld * Transform::placing(particle.position,
+                                               particle.rotation + particle.spin * particle.age,
                                                {scale, scale}, picture.size.centre());
         if (!data_.follows)
             toWorld.offset += particle.birthplace - state.toWorld.offset;
 
         const glm::vec<4, std::uint8_t> color(glm::mix(data_.startColor, data_.endColor, t) * tint + 0.5f);
-        renderer.drawFrame(picture, toWorld, premultiplied({color.r, color.g, color.b}, color.a), data_.blend);
+        renderer.drawFrame(picture, toWorld, premultiplied({color.r, color.g, color.b}, color.a),
+                           data_.blend);
     }
 }
 

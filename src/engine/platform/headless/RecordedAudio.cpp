@@ -55,7 +55,8 @@ void RecordedAudio::pauseAllEffects()
 void RecordedAudio::check(const std::string& file)
 {
     std::error_code error;
-    if (hasDirector() && checked_.insert(file).second && !std::filesystem::is_regular_file(package_ / file, error))
+    if (hasDirector() && checked_.insert(file).second &&
+        !std::filesystem::is_regular_file(package_ / file, error))
         assets().reportMissing(file);
 }
 

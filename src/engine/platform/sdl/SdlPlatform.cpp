@@ -134,9 +134,7 @@ void SdlPlatform::handle(const SDL_Event& event, Director& director)
 {
     // SDL reports the first finger on a touch screen as the mouse.
     switch (event.type) {
-    case SDL_QUIT:
-        director.end();
-        break;
+    case SDL_QUIT: director.end(); break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
             director.touchBegan(toVisible(event.button.x, event.button.y, director));
@@ -166,8 +164,7 @@ void SdlPlatform::handle(const SDL_Event& event, Director& director)
             director.enterForeground();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -212,8 +209,8 @@ bool SdlPlatform::showBox(const std::string& message, const std::string& title, 
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Accept, asks ? "Yes" : "OK"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Decline, "No"}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(),
-                                 asks ? 2 : 1, buttons, nullptr};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(), asks ? 2 : 1, buttons, nullptr};
     const auto opened = Clock::now();
     int pressed = Decline;
     if (SDL_ShowMessageBox(&box, &pressed) != 0)
