@@ -53,7 +53,7 @@ inline constexpr const char* guestLeaves = "mp3/sound_nggk.mp3";
 inline constexpr const char* served = "mp3/sound_hd.mp3";
 /// A snack is handed over.
 inline constexpr const char* give = "mp3/sound_fdx.mp3";
-inline constexpr const char* pop = "mp3/sound_pbcx.mp3";
+inline constexpr const char* awning = "mp3/sound_pbcx.mp3";
 inline constexpr const char* collectCoins = "mp3/sound_zcsq.mp3";
 inline constexpr const char* coinRegister = "mp3/sound_syj.mp3";
 } // namespace Sfx

@@ -6,6 +6,7 @@
 #include "core/Service.h"
 #include "core/state/Items.h"
 #include "core/state/Records.h"
+#include "core/text/Language.h"
 
 #include <functional>
 #include <string_view>
@@ -28,7 +29,6 @@ enum GAME_DATA {
 enum LevelGoalType { LEVEL_GOAL_MONEY = 1, LEVEL_GOAL_PEOPLE = 2 };
 enum MapEntryRequest { MAP_ENTRY_NONE = 0, MAP_ENTRY_LEVEL_DIALOG = 1, MAP_ENTRY_SIGN_IN = 2 };
 enum OperationMode { OPERATION_TAP = 0, OPERATION_DRAG = 1 };
-enum Language { LANGUAGE_SPANISH = 0, LANGUAGE_ENGLISH = 1, LANGUAGE_JAPANESE = 9, LANGUAGE_CHINESE = 21 };
 
 /// What starting a stage costs.
 inline constexpr int stagePowerCost = 3;

@@ -10,6 +10,9 @@ inline constexpr int levelCount = 120;
 inline constexpr int stagesPerLevel = 3;
 inline constexpr int stageCount = levelCount * stagesPerLevel;
 inline constexpr int maxStars = 3;
+/// Chapter locks stand on this level and then on every `levelsPerChapter`-th.
+inline constexpr int firstLockLevel = 31;
+inline constexpr int levelsPerChapter = 15;
 
 /// A stage's place in the whole game, from 1: what `GameData::stageProgress` and unlock stages count in.
 constexpr int stageNumber(int level, int stage)
