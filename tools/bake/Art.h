@@ -1,0 +1,26 @@
+// Bakes the sheets: atlases, loose images, bitmap fonts, and contact sheets for looking at them.
+#pragma once
+
+#include "Composer.h"
+
+#include "engine/assets/TextureArchive.h"
+
+namespace bake {
+
+struct Art {
+    /// By the atlas's name, such as "pvr/hint" or "skeleton/smoke".
+    std::map<std::string, std::vector<Drawing>> atlases;
+    std::vector<Drawing> looseImages;
+    /// By the font's file name.
+    std::map<std::string, std::vector<GlyphDrawing>> fonts;
+};
+
+/// Composes what the sheets declare; with `only`, just the sheets that have it in their path. Refuses a name
+/// that is used twice, and an atlas that is not in art/atlases.txt.
+Art composeArt(const fs::path& sources, const Texts& texts, const std::string& only = {});
+
+void bakeArt(const Art& art, const engine::TextureKey& key, const Cache& cache, Package& package);
+/// Writes labelled pages of pictures for each atlas that has any, and answers their paths.
+std::vector<fs::path> writeContactSheets(const Art& art, const Cache& cache, const fs::path& folder);
+
+} // namespace bake
