@@ -1,15 +1,10 @@
 #include "core/bridge/PlatfromBridge.h"
 
+#include "core/bridge/Command.h"
 #include "core/bridge/Host.h"
 #include "core/state/GameData.h"
 #include "core/store/ConfigXml.h"
 #include "engine/action/Scheduler.h"
-
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <optional>
 
 namespace zelvit {
 namespace {
@@ -41,27 +36,6 @@ Host* currentHost = nullptr;
 std::string skuOf(int productNumber)
 {
     return formatText("org_tavrelix_zelvit_%d", productNumber);
-}
-
-std::string jsonObject(std::initializer_list<std::pair<const char*, std::string>> members)
-{
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer writer(buffer);
-    writer.StartObject();
-    for (const auto& [name, value] : members) {
-        writer.Key(name);
-        writer.String(value.c_str());
-    }
-    writer.EndObject();
-    return buffer.GetString();
-}
-
-std::optional<std::string_view> stringMember(const rapidjson::Value& object, const char* name)
-{
-    const auto member = object.FindMember(name);
-    if (member == object.MemberEnd() || !member->value.IsString())
-        return std::nullopt;
-    return std::string_view(member->value.GetString(), member->value.GetStringLength());
 }
 
 void credit(const Product& product)
@@ -99,7 +73,7 @@ void postHostCommand(std::string json)
 
 void PlatfromBridge::pay(int productNumber)
 {
-    cppCallJava(jsonObject({{"cmd", "pay"}, {"sku", skuOf(productNumber)}}));
+    cppCallJava(toJson({"pay", skuOf(productNumber)}));
 }
 
 void PlatfromBridge::showVideoAd()
@@ -135,7 +109,7 @@ void PlatfromBridge::showErr(std::int64_t code)
 
 void PlatfromBridge::callJavaForStr(const std::string& name)
 {
-    cppCallJava(jsonObject({{"cmd", name}}));
+    cppCallJava(toJson({name}));
 }
 
 void PlatfromBridge::cppCallJava(const std::string& json)
@@ -146,20 +120,15 @@ void PlatfromBridge::cppCallJava(const std::string& json)
 
 void PlatfromBridge::javaCallCpp(std::string_view json)
 {
-    rapidjson::Document command;
-    // Iterative, so that deep nesting cannot overflow the stack.
-    command.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-    if (command.HasParseError() || !command.IsObject())
+    const auto command = parseCommand(json);
+    if (!command)
         return;
-
-    const auto name = stringMember(command, "cmd");
-    const auto sku = stringMember(command, "sku");
-    if (name == "videoCallback")
+    if (command->name == "videoCallback")
         gameData().videoRewardPending = true;
-    else if (name == "clickedChaping")
+    else if (command->name == "clickedChaping")
         rewardAdClick();
-    else if (name == "pay_b" && sku)
-        deliver(*sku);
+    else if (command->name == "pay_b" && command->sku)
+        deliver(*command->sku);
 }
 
 void PlatfromBridge::deliver(std::string_view sku)

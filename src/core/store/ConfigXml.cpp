@@ -265,7 +265,7 @@ void ConfigXml::keepBackup()
 
 fs::path ConfigXml::savePath()
 {
-    return engine::director().platform().writablePath() / (std::string(sAppName) + "_config.xml");
+    return engine::director().platform().writablePath() / engine::formatText("%s_config.xml", sAppName);
 }
 
 fs::path ConfigXml::backupPath()
