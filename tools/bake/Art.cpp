@@ -15,11 +15,6 @@ namespace {
 /// All bitmap fonts share it, so that numbers in several styles are drawn together.
 constexpr std::string_view fontPage = "digits.png";
 
-bool isSkeleton(const std::string& atlas)
-{
-    return atlas.starts_with("skeleton/");
-}
-
 std::vector<GlyphDrawing> glyphsOf(const Element& font, const Composer& composer)
 {
     std::set<std::string> characters{" "};
@@ -54,6 +49,14 @@ std::string frameList(const std::vector<Drawing>& drawings, const PackedTexture&
     return xml + "</frames>\n";
 }
 
+std::set<std::string> sheetsOf(const std::vector<Drawing>& drawings)
+{
+    std::set<std::string> sheets;
+    for (const Drawing& drawing : drawings)
+        sheets.insert(drawing.where.substr(0, drawing.where.rfind(':')));
+    return sheets;
+}
+
 void bakeAtlas(const std::string& atlas, const std::vector<Drawing>& drawings, const engine::TextureKey& key,
                const Cache& cache, Package& package)
 {
@@ -65,7 +68,8 @@ void bakeAtlas(const std::string& atlas, const std::vector<Drawing>& drawings, c
     const std::string both = cache.get(inputs, [&] {
         std::vector<Image> pictures(drawings.size());
         parallelFor(drawings.size(), [&](std::size_t i) { pictures[i] = render(drawings[i], cache); });
-        const PackedTexture packed = pack(pictures, atlas);
+        const PackedTexture packed =
+            pack(pictures, fmt::format("{} ({})", atlas, fmt::join(sheetsOf(drawings), ", ")));
         std::string bytes = frameList(drawings, packed) + '\0';
         if (isSkeleton(atlas))
             return bytes + encodePng(packed.image);
@@ -111,17 +115,30 @@ void bakeFonts(const Art& art, const Cache& cache, Package& package)
 
 } // namespace
 
+bool isSkeleton(const std::string& atlas)
+{
+    return atlas.starts_with("skeleton/");
+}
+
 Art composeArt(const fs::path& sources, const Texts& texts, const std::string& only)
 {
     Sheets sheets(sources / "art");
+    // A sheet may be given by any longer path, as a shell completes it.
+    const std::string path = only.substr(only.find("art/") == std::string::npos ? 0 : only.rfind("art/"));
     std::vector<const Element*> pictures, fonts;
     for (const fs::path& file : filesIn(sources / "art", ".svg")) {
-        if (file.lexically_relative(sources.parent_path()).string().find(only) == std::string::npos)
+        const bool whole = file.lexically_relative(sources).string().find(path) != std::string::npos;
+        if (!whole && readFile(file).find('"' + only + '"') == std::string::npos)
             continue;
         const Sheet& sheet = sheets.load(file);
-        pictures.insert(pictures.end(), sheet.pictures.begin(), sheet.pictures.end());
-        fonts.insert(fonts.end(), sheet.fonts.begin(), sheet.fonts.end());
+        std::ranges::copy_if(sheet.pictures, std::back_inserter(pictures), [&](const Element* picture) {
+            return whole || (picture->has("data-picture") && picture->nearest("data-atlas") == only);
+        });
+        if (whole)
+            fonts.insert(fonts.end(), sheet.fonts.begin(), sheet.fonts.end());
     }
+    if (!only.empty() && pictures.empty() && fonts.empty())
+        throw Error(only, "no sheet or atlas of that name has any pictures");
 
     const Composer composer(sheets, texts);
     std::vector<std::vector<Drawing>> drawings(pictures.size());
@@ -145,7 +162,8 @@ Art composeArt(const fs::path& sources, const Texts& texts, const std::string& o
         if (!loose && !isSkeleton(atlas) && !art.atlases.contains(atlas))
             throw Error(pictures[i]->where(), fmt::format("'{}' is not an atlas of art/atlases.txt", atlas));
         for (Drawing& drawing : drawings[i]) {
-            claim(loose ? "file" : isSkeleton(atlas) ? atlas : "frame", drawing.name, drawing.where);
+            // The game finds a frame by its name alone, whichever atlas or skeleton it came with.
+            claim(loose ? "file" : "frame", drawing.name, drawing.where);
             (loose ? art.looseImages : art.atlases[atlas]).push_back(std::move(drawing));
         }
     }

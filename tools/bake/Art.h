@@ -15,8 +15,10 @@ struct Art {
     std::map<std::string, std::vector<GlyphDrawing>> fonts;
 };
 
-/// Composes what the sheets declare; with `only`, just the sheets that have it in their path. Refuses a name
-/// that is used twice, and an atlas that is not in art/atlases.txt.
+bool isSkeleton(const std::string& atlas);
+
+/// Composes what the sheets declare; with `only`, just that atlas or the sheets that have it in their path.
+/// Refuses a name that is used twice, and an atlas that is not in art/atlases.txt.
 Art composeArt(const fs::path& sources, const Texts& texts, const std::string& only = {});
 
 void bakeArt(const Art& art, const engine::TextureKey& key, const Cache& cache, Package& package);

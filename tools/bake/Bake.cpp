@@ -1,11 +1,14 @@
 #include "Bake.h"
 
+#include "Animations.h"
 #include "Art.h"
 
 #include <fontconfig/fontconfig.h>
 
 namespace bake {
 namespace {
+
+constexpr const char* displayFont = "fonts/BRLNSDB.TTF";
 
 /// The file of an installed font, by a fontconfig pattern that must match exactly.
 fs::path installedFont(const char* description)
@@ -27,15 +30,9 @@ fs::path installedFont(const char* description)
 
 void copyFonts(Package& package)
 {
-    package.put("fonts/BRLNSDB.TTF", readFile(installedFont("Dosis:style=ExtraBold")));
+    package.put(displayFont, readFile(installedFont("Dosis:style=ExtraBold")));
     package.put("fonts/system.ttf", readFile(installedFont("Dosis:style=Bold")));
     package.put("fonts/fallback.ttc", readFile(installedFont("WenQuanYi Micro Hei")));
-}
-
-void copyAll(const fs::path& folder, std::string_view extension, const std::string& prefix, Package& package)
-{
-    for (const fs::path& file : filesIn(folder, extension))
-        package.put(prefix + file.filename().string(), readFile(file));
 }
 
 } // namespace
@@ -43,15 +40,20 @@ void copyAll(const fs::path& folder, std::string_view extension, const std::stri
 void bakePackage(const fs::path& sources, const fs::path& destination, const engine::TextureKey& key,
                  const Cache& cache)
 {
+    // Whatever else lies in the folder is removed as stale. Even a bake that failed has left its fonts.
+    if (fs::exists(destination) && !fs::is_empty(destination) && !fs::exists(destination / displayFont))
+        throw Error(destination, "this folder is neither empty nor a package");
+
     Package package(destination);
     copyFonts(package);
 
     const Texts texts = readTexts(sources);
     bakeLanguages(texts, package);
     bakeNumberRows(sources, package);
-    bakeArt(composeArt(sources, texts), key, cache, package);
-    copyAll(sources / "skeletons", ".xml", "skeleton/", package);
-    copyAll(sources / "particles", ".plist", "lz/", package);
+    const Art art = composeArt(sources, texts);
+    bakeSkeletons(sources, art, package);
+    bakeParticles(sources, art, package);
+    bakeArt(art, key, cache, package);
 
     package.removeStale();
 }

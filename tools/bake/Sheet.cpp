@@ -103,7 +103,7 @@ std::string Element::nearest(std::string_view property) const
 
 std::string Element::where() const
 {
-    return fmt::format("{}:{}", sheet->file.string(), line);
+    return placeIn(sheet->file, line);
 }
 
 Sheets::Sheets(const fs::path& artFolder)
@@ -121,13 +121,9 @@ const Sheet& Sheets::load(const fs::path& file)
         return sheet;
 
     sheet = {normal, {}, {}, {}, {}};
-    tinyxml2::XMLDocument document;
-    if (document.Parse(readFile(normal).c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement())
-        throw Error(fmt::format("{}:{}", normal.string(), document.ErrorLineNum()),
-                    fmt::format("not well-formed ({})", document.ErrorName()));
     std::vector<ClassRule> rules;
     readRules(sharedStyles_, "kit/styles.css", rules);
-    sheet.root = convert(*document.RootElement(), nullptr, sheet, rules);
+    sheet.root = convert(*readXml(normal)->RootElement(), nullptr, sheet, rules);
     return sheet;
 }
 

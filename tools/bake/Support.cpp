@@ -12,6 +12,11 @@
 
 namespace bake {
 
+std::string placeIn(const fs::path& file, int line)
+{
+    return fmt::format("{}:{}", file.string(), line);
+}
+
 std::string readFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -20,6 +25,15 @@ std::string readFile(const fs::path& file)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return std::move(bytes).str();
+}
+
+std::unique_ptr<tinyxml2::XMLDocument> readXml(const fs::path& file)
+{
+    auto document = std::make_unique<tinyxml2::XMLDocument>();
+    if (document->Parse(readFile(file).c_str()) != tinyxml2::XML_SUCCESS || !document->RootElement())
+        throw Error(placeIn(file, document->ErrorLineNum()),
+                    fmt::format("not well-formed ({})", document->ErrorName()));
+    return document;
 }
 
 void writeFile(const fs::path& file, std::string_view bytes)

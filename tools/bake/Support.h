@@ -1,8 +1,11 @@
 // What every step of the bake uses: errors, files, the cache, the package being written, and threads.
 #pragma once
 
+#include <tinyxml2.h>
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -19,7 +22,12 @@ struct Error : std::runtime_error {
     Error(const std::string& where, const std::string& reason) : runtime_error(where + ": " + reason) {}
 };
 
+/// "file:line", as errors give it.
+std::string placeIn(const fs::path& file, int line);
+
 std::string readFile(const fs::path& file);
+/// A well-formed document, which has a root.
+std::unique_ptr<tinyxml2::XMLDocument> readXml(const fs::path& file);
 /// Makes the folder if need be. Other processes see the old file or the new one, never a part.
 void writeFile(const fs::path& file, std::string_view bytes);
 /// The files with that extension in and below a folder, sorted.

@@ -30,7 +30,7 @@ std::vector<Line> linesIn(const fs::path& folder)
         int number = 0;
         for (std::string& content : split(readFile(file), '\n'))
             if (++number; !content.empty() && content[0] != '#')
-                lines.push_back({fmt::format("{}:{}", file.string(), number), std::move(content)});
+                lines.push_back({placeIn(file, number), std::move(content)});
     }
     return lines;
 }
@@ -58,7 +58,10 @@ void readFolder(const fs::path& folder, bool captions, Texts& texts)
         const auto language = std::ranges::find(languages, code, &Language::code);
         if (!text || language == languages.end())
             throw Error(line.where, "expected a [key], or one of en, es, zh and ja");
-        text->words[language - languages.begin()] = words;
+        std::string& translation = text->words[language - languages.begin()];
+        if (!translation.empty())
+            throw Error(line.where, fmt::format("a second '{}' line under one key", code));
+        translation = words;
     }
 }
 
