@@ -6,6 +6,8 @@
 #include "core/store/ConfigXml.h"
 #include "engine/action/Scheduler.h"
 
+#include <atomic>
+
 namespace zelvit {
 namespace {
 
@@ -32,6 +34,8 @@ constexpr Product products[] = {
 };
 
 Host* currentHost = nullptr;
+/// `PlatfromBridge::instance`, in a form that the host's threads may read.
+std::atomic<bool> bridgeExists = false;
 
 std::string skuOf(int productNumber)
 {
@@ -65,10 +69,18 @@ void setHost(Host* host)
 
 void postHostCommand(std::string json)
 {
-    director().scheduler().post([json = std::move(json)] {
-        if (PlatfromBridge::instance)
-            PlatfromBridge::instance->javaCallCpp(json);
-    });
+    if (bridgeExists)
+        director().scheduler().post([json = std::move(json)] { bridge().javaCallCpp(json); });
+}
+
+PlatfromBridge::PlatfromBridge()
+{
+    bridgeExists = true;
+}
+
+PlatfromBridge::~PlatfromBridge()
+{
+    bridgeExists = false;
 }
 
 void PlatfromBridge::pay(int productNumber)

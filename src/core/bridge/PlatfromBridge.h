@@ -17,6 +17,9 @@ enum ProductNumber { PRODUCT_FIRST_CASH_PACK = 101, PRODUCT_COIN_PACK = 201, PRO
 
 class PlatfromBridge : public Service<PlatfromBridge> {
 public:
+    PlatfromBridge();
+    ~PlatfromBridge();
+
     // To the host
 
     /// Only asks: the goods are credited when the host delivers them.

@@ -1,0 +1,80 @@
+#include "core/app/AppDelegate.h"
+
+#include "core/app/WelcomeScene.h"
+#include "core/sound/SoundData.h"
+#include "core/state/GameData.h"
+#include "core/store/ConfigXml.h"
+
+namespace zelvit {
+namespace {
+
+constexpr Size designResolution{640, 1136};
+
+bool isPauseDialogOpen()
+{
+    const Scene* scene = runningScene();
+    if (!scene)
+        return false;
+    const Node* game = scene->childByTag(TAG_GAME_LAYER);
+    if (!game)
+        game = scene->childByTag(TAG_LITTLE_GAME_LAYER);
+    return game && game->childByTag(TAG_PAUSE);
+}
+
+void saveForAbsence()
+{
+    gameData().savePowerData();
+    ConfigXml::keepBackup();
+}
+
+} // namespace
+
+AppDelegate::~AppDelegate()
+{
+    // Before the title has loaded them, saving would put the first values over the player's.
+    if (!gameData().configLoaded)
+        return;
+    // Saving stamps the time, which would drop what has passed in the background.
+    if (!director().isFrameLoopRunning())
+        gameData().readPowerData();
+    saveForAbsence();
+}
+
+ContextAttributes AppDelegate::contextAttributes() const
+{
+    return {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8};
+}
+
+bool AppDelegate::didFinishLaunching()
+{
+    if (!director().hasView() && !director().openView("Zelvit"))
+        return false;
+    director().view().setDesignResolution(designResolution);
+    director().setFrameInterval(1.0 / 60);
+    director().replaceScene(WelcomeScene::createScene());
+    return true;
+}
+
+void AppDelegate::didEnterBackground()
+{
+    director().stopFrameLoop();
+    if (gameData().configLoaded) {
+        sound().pauseMusic();
+        sound().pauseSound();
+        saveForAbsence();
+    }
+    director().pause();
+}
+
+void AppDelegate::willEnterForeground()
+{
+    director().startFrameLoop();
+    if (!isPauseDialogOpen()) {
+        director().resume();
+        sound().resumeMusic();
+        sound().resumeSound();
+    }
+    gameData().readPowerData();
+}
+
+} // namespace zelvit
