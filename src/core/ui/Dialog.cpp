@@ -1,0 +1,80 @@
+#include "core/ui/Dialog.h"
+
+#include "core/sound/SoundData.h"
+#include "core/ui/ActionUtil.h"
+
+#include <limits>
+
+namespace zelvit {
+namespace {
+
+constexpr int backdropZ = 0;
+constexpr int panelZ = 1;
+constexpr int slideInAction = 1;
+
+} // namespace
+
+Dialog::Dialog(Backdrop backdrop)
+    : Canvas(inDesignSpace(Layer::create(), bindMenu(this, &Dialog::menuCallback))), backdrop_(backdrop)
+{
+    addTouchListener(swallowEverything());
+    panel()->setCascadesOpacity(true);
+    addChild(panel(), panelZ);
+}
+
+void Dialog::inAction()
+{
+    willSlide();
+    const Vec2 rest = panel()->position();
+    panel()->setY(visibleSize().height);
+    panel()->run(ActionUtil::slide(rest, call([this] { inCallback(); })), slideInAction);
+}
+
+void Dialog::outAction()
+{
+    if (std::exchange(slidingOut_, true))
+        return;
+    beginClosing();
+    willSlide();
+    panel()->stopActionsByTag(slideInAction);
+    ActionUtil::layerAction(panel(), panel()->position() + Vec2{0, visibleSize().height},
+                            call([this] { outCallback(); }));
+}
+
+void Dialog::beginClosing()
+{
+    if (std::exchange(closing_, true))
+        return;
+    Node* shield = Node::create();
+    shield->addTouchListener(swallowEverything());
+    addChild(shield, std::numeric_limits<int>::max());
+    director().input().takeTouchFromDescendants(*this);
+}
+
+void Dialog::addBackdrop()
+{
+    if (!std::exchange(hasBackdrop_, true))
+        addChild(ColorLayer::create(backdropColor), backdropZ);
+}
+
+void Dialog::menuCallback(MenuItem*)
+{
+    sound().playSound(Sfx::click);
+    outAction();
+}
+
+void Dialog::inCallback()
+{
+    if (backdrop_ == Backdrop::Own)
+        addBackdrop();
+    for (Node* widget : std::exchange(popIns_, {}))
+        if (widget)
+            ActionUtil::bubbleAction(widget);
+}
+
+void Dialog::outCallback()
+{
+    removeFromParent();
+}
+
+} // namespace zelvit

@@ -1,0 +1,66 @@
+// The base of every modal dialog. It keeps touches from what lies below, slides its panel in and out, lays
+// the backdrop and pops the buttons in; a dialog's own file is its layout and what its buttons do.
+#pragma once
+
+#include "core/ui/Canvas.h"
+
+namespace zelvit {
+
+class Dialog : public Layer, protected Canvas {
+public:
+    /// Slides the panel out and removes the dialog. From now on it ignores touches; a second call does
+    /// nothing.
+    void outAction();
+    bool isClosing() const { return closing_; }
+
+protected:
+    enum class Backdrop { Own, None };
+
+    explicit Dialog(Backdrop backdrop = Backdrop::Own);
+
+    /// The screen-sized layer that slides, and that the `Canvas` operations fill. Its opacity cascades.
+    Node* panel() const { return node(); }
+
+    /// A button that is transparent, though usable, until the panel has arrived.
+    MenuItem* popInButton(const ButtonFace& face, int tag, Vec2 point, int z = 1)
+    {
+        return popIn(button(face, tag, point, z));
+    }
+    MenuItem* popInButton(const ComposedFace& face, int tag, Vec2 point, int z = 1)
+    {
+        return popIn(button(face, tag, point, z));
+    }
+    template <class T>
+    T* popIn(T* widget)
+    {
+        widget->setOpacity(0);
+        popIns_.emplace_back(widget);
+        return widget;
+    }
+
+    /// Slides the panel down from above the screen. Call it when the layout is done.
+    void inAction();
+    /// Takes no more touches, for a dialog that is on its way out without `outAction`.
+    void beginClosing();
+    /// Darkens what lies below, once.
+    void addBackdrop();
+
+    /// Gets the taps on the dialog's buttons. As it stands, any button clicks and closes.
+    virtual void menuCallback(MenuItem* sender);
+    /// Either slide is about to start.
+    virtual void willSlide() {}
+    /// The panel has arrived: lays the backdrop and pops the buttons in. Skipped when the dialog closes
+    /// sooner.
+    virtual void inCallback();
+    /// The panel has left: removes the dialog.
+    virtual void outCallback();
+
+private:
+    std::vector<Weak<Node>> popIns_;
+    Backdrop backdrop_;
+    bool hasBackdrop_ = false;
+    bool closing_ = false;
+    bool slidingOut_ = false;
+};
+
+} // namespace zelvit

@@ -1,0 +1,176 @@
+// Who gets a touch, and the widgets that answer touches.
+
+#include "engine/SceneFixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Input : public SceneFixture {
+protected:
+    void tap(Vec2 point)
+    {
+        director.touchBegan(point);
+        director.touchEnded(point);
+    }
+
+    void drag(Vec2 from, Vec2 to, int frameCount)
+    {
+        director.touchBegan(from);
+        for (int i = 1; i <= frameCount; ++i) {
+            director.touchMoved(from + (to - from) * (static_cast<float>(i) / frameCount));
+            frames(1);
+        }
+        director.touchEnded(to);
+    }
+
+    Node* listening(Node* node, std::string name, bool swallows = false, int priority = 0)
+    {
+        node->addTouchListener(
+            {.began = [=, this](const Touch&) { return note(name)(), true; }, .swallows = swallows},
+            priority);
+        return node;
+    }
+
+    /// An item of 100 x 100.
+    MenuItem* item(std::string name)
+    {
+        auto* made = create<MenuItem>([=, this](MenuItem*) { note(name)(); });
+        made->setSize({100, 100});
+        return made;
+    }
+};
+
+TEST_F(Input, TouchesGoToFixedPrioritiesFirstAndThenFromTheTopDown)
+{
+    listening(add(Node::create(), {}, -5), "never");
+    listening(add(Node::create(), {}, -1), "swallower", true);
+    listening(add(Node::create(), {}, -9), "fixed", false, -2);
+    Node* parent = listening(add(Node::create(), {}, 1), "parent");
+    listening(add(Node::create(), {}, -1, parent), "behind its parent");
+    listening(add(Node::create(), {}, 0, parent), "child");
+    listening(add(Node::create(), {}, 1), "later of equal z");
+    tap({5, 5});
+    EXPECT_THAT(
+        log, ElementsAre("fixed", "later of equal z", "child", "parent", "behind its parent", "swallower"));
+}
+
+TEST_F(Input, AMenuTakesOnlyTouchesOnALiveItem)
+{
+    struct Case {
+        const char* name;
+        void (*change)(Menu&);
+        const char* taker;
+    };
+    const Case cases[] = {
+        {"transparent", [](Menu& menu) { menu.item()->setOpacity(0); }, "item"},
+        {"elsewhere", [](Menu& menu) { menu.setX(400); }, "below"},
+        {"menu disabled", [](Menu& menu) { menu.setEnabled(false); }, "below"},
+        {"item disabled", [](Menu& menu) { menu.item()->setEnabled(false); }, "below"},
+        {"ancestor hidden", [](Menu& menu) { menu.parent()->setVisible(false); }, "below"},
+    };
+    listening(scene, "below");
+    for (const Case& c : cases) {
+        c.change(*add(Menu::create(item("item")), {200, 200}, 0, add(Layer::create())));
+        tap({249, 151});
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre(c.taker)) << c.name;
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(Input, AButtonFiresOnlyWhereTheFingerIsLiftedAndWhileItExists)
+{
+    Menu* menu = add(Menu::create(item("item")), {200, 200});
+    drag({200, 200}, {400, 200}, 3);
+    director.touchBegan({200, 200});
+    menu->removeFromParent();
+    frames(1);
+    director.touchEnded({200, 200});
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(Input, AToggleFlipsBeforeItsCallback)
+{
+    Toggle* toggle = Toggle::create({item("off"), item("on")}, [&](MenuItem* sender) {
+        log.push_back(std::to_string(static_cast<Toggle*>(sender)->selectedIndex()));
+    });
+    add(Menu::create(toggle), {200, 200});
+    tap({200, 200});
+    tap({200, 200});
+    EXPECT_THAT(log, ElementsAre("1", "0"));
+}
+
+TEST_F(Input, HiddenPagesTakeNoTouchAndTheirActionsWait)
+{
+    Multiplexer* pages =
+        add(Multiplexer::create({listening(Node::create(), "first"), listening(Node::create(), "second")}));
+    pages->page(0)->run(call(note("action")));
+    pages->switchTo(1);
+    frames(2);
+    tap({5, 5});
+    pages->switchTo(0);
+    frames(1);
+    EXPECT_THAT(log, ElementsAre("second", "action"));
+}
+
+/// Twenty rows of 100, each a button, in a window that shows three and a half.
+class List : public Input, public TableViewSource {
+protected:
+    int numberOfCells() const override { return 20; }
+    Size cellSize() const override { return {100, 100}; }
+    Node* cellAtIndex(int index) override
+    {
+        Node* cell = Node::create();
+        add(Menu::create(item(std::to_string(index))), {50, 50}, 0, cell);
+        return cell;
+    }
+
+    float scrolled() const { return table->contentOffset().y - table->minOffset().y; }
+
+    TableView* table = add(TableView::create(this, {100, 350}), {100, 500});
+};
+
+TEST_F(List, TakesNoTapOnWhatItClipsAway)
+{
+    tap({150, 840});
+    tap({150, 510});
+    tap({150, 490});
+    EXPECT_THAT(log, ElementsAre("0", "3"));
+}
+
+TEST_F(List, ADragFromAButtonScrollsAndGlidesOn)
+{
+    drag({150, 520}, {150, 820}, 10);
+    EXPECT_NEAR(scrolled(), 300, 1);
+    frames(120);
+    EXPECT_GT(scrolled(), 600);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_EQ(table->cell(0), nullptr);
+
+    const float place = scrolled();
+    table->reloadData();
+    EXPECT_FLOAT_EQ(scrolled(), place);
+}
+
+TEST_F(List, SpringsBackFromItsEnd)
+{
+    drag({150, 820}, {150, 520}, 10);
+    EXPECT_LT(scrolled(), -50);
+    frames(60);
+    EXPECT_EQ(scrolled(), 0);
+}
+
+TEST_F(List, FollowsTheWheelUnlessAModalLayerCoversIt)
+{
+    director.wheel({150, 600}, -1);
+    const float once = scrolled();
+    EXPECT_GT(once, 0);
+    add(Layer::create())->addTouchListener(swallowEverything());
+    director.wheel({150, 600}, -1);
+    EXPECT_EQ(scrolled(), once);
+}
+
+} // namespace
+} // namespace engine

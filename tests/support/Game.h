@@ -1,0 +1,178 @@
+// The real game on the headless platform, played from outside: taps and time go in; the screen, the sounds
+// and the save file come out. Tests, the driver and the other tools all stand on it. One runs at a time.
+#pragma once
+
+#include "core/state/GameData.h"
+#include "core/store/ConfigXml.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "support/Folders.h"
+
+#include <map>
+
+namespace zelvit::test {
+
+/// Values of the save file by key.
+using Saved = std::map<std::string, long long>;
+
+/// How fast a test player is.
+struct Pace {
+    double tapsPerSecond = 4;
+    /// Between something appearing and the first tap that answers it.
+    double reactionSeconds = 0.3;
+};
+
+class Game {
+public:
+    struct Options {
+        /// Written over the save, or over the first-run defaults, before the application starts.
+        Saved saved{};
+        Size size{640, 1136};
+        /// Seconds since the epoch; noon UTC of 3 March 2025.
+        std::int64_t clock = 1741003200;
+        /// A temporary folder when empty.
+        std::filesystem::path dataFolder{};
+        std::filesystem::path package = packageFolder();
+        /// Whether writes wait for the disk, as they do for a player.
+        bool syncsToDisk = false;
+    };
+
+    struct Events {
+        std::vector<std::string> sounds, host, boxes, missing;
+    };
+
+    /// Starts the application and runs its first frame, which shows the title.
+    Game() : Game(Options{}) {}
+    explicit Game(Options options);
+    ~Game();
+
+    // Life cycle
+
+    /// Ends the application as closing the window does. It also ends when it asks to.
+    void quit();
+    /// Ends it as a power cut does: nothing more reaches the disk.
+    void kill();
+    /// Quits if need be and starts again, on the same save and clock.
+    void restart();
+    bool isRunning() const { return director_ != nullptr; }
+    void background();
+    void foreground();
+
+    /// From the title, through the loading scene, until the map has appeared.
+    void goToMap();
+    /// Makes the scene the running one, for looking at a screen without the way to it. Loads the preloaded
+    /// atlases first by going to the map.
+    void show(const std::function<Scene*()>& makeScene);
+
+    // Time
+
+    void frame();
+    /// Runs frames; the wall clock follows.
+    void wait(double seconds);
+    /// False when the condition has not come true in time.
+    bool waitUntil(const std::function<bool()>& condition, double maxSeconds = 10);
+    /// Moves only the wall clock, either way.
+    void skip(double seconds);
+    /// The time that all frames so far have taken.
+    double secondsPlayed() const { return static_cast<double>(frames_) / 60; }
+
+    // Input, in points of the visible area
+
+    /// Press, a frame, release, a frame.
+    void tap(Vec2 point);
+    /// In the node's middle. Throws when the node is null.
+    void tap(const Node* node);
+    /// On the topmost visible picture of that name. Throws when there is none.
+    void tapPicture(std::string_view frame);
+    /// At a design point.
+    void tapAt(float x, float y);
+    void drag(Vec2 from, Vec2 to, double seconds);
+    void back();
+    /// Hands in a host command and runs a frame.
+    void host(std::string json);
+
+    // The screen
+
+    /// The visible nodes in drawing order; with `under`, that node and those below it.
+    std::vector<Node*> nodes(Node* under = nullptr) const;
+    template <class T>
+    std::vector<T*> all(Node* under = nullptr) const
+    {
+        std::vector<T*> found;
+        for (Node* node : nodes(under))
+            if (auto* match = dynamic_cast<T*>(node))
+                found.push_back(match);
+        return found;
+    }
+    /// The topmost visible node of a class, or null.
+    template <class T>
+    T* find(Node* under = nullptr) const
+    {
+        const auto found = all<T>(under);
+        return found.empty() ? nullptr : found.back();
+    }
+    /// Waits for a node of the class and then for `settle` seconds, in which a dialog slides in. Throws when
+    /// none comes.
+    template <class T>
+    T* waitFor(double maxSeconds = 10, double settle = 0.6)
+    {
+        waitUntil([this] { return find<T>() != nullptr; }, maxSeconds);
+        wait(settle);
+        return required(find<T>(), typeid(T).name());
+    }
+
+    /// The visible sprites, other than fully transparent ones, whose picture's name starts with `prefix`.
+    std::vector<Sprite*> pictures(std::string_view prefix, Node* under = nullptr) const;
+    /// The topmost of those, or null.
+    Sprite* picture(std::string_view prefix, Node* under = nullptr) const;
+    /// The topmost visible button with that tag, or null.
+    MenuItem* button(int tag, Node* under = nullptr) const;
+    /// What the visible labels say, other than fully transparent ones.
+    std::vector<std::string> texts(Node* under = nullptr) const;
+
+    /// Draws the frame into a PNG and answers the number of draw calls. Throws when it cannot.
+    int shot(const std::filesystem::path& file);
+
+    // What came out
+
+    /// A value of the save file as it is on disk now; 0 when absent.
+    int saved(const std::string& key) const;
+    /// All of section ABCD, likewise.
+    Saved savedValues() const;
+    /// What happened since the last call.
+    Events takeEvents();
+    /// Every resource that was missing or broken since the first start.
+    std::vector<std::string> missing() const;
+
+    HeadlessPlatform& platform() { return platform_; }
+    std::filesystem::path saveFile() const;
+
+private:
+    class RecordingHost;
+
+    template <class T>
+    static T* required(T* node, std::string_view what)
+    {
+        if (!node)
+            throw std::runtime_error(std::string(what) + " is not on the screen");
+        return node;
+    }
+
+    void start();
+    Director& running() const;
+
+    TempFolder temporary_;
+    HeadlessPlatform platform_;
+    std::unique_ptr<RecordingHost> host_;
+    std::unique_ptr<Director> director_;
+    bool syncsToDisk_;
+    long long frames_ = 0;
+    std::vector<std::string> missingInEarlierRuns_;
+    std::size_t missingReported_ = 0;
+};
+
+/// Whether the node is an enabled item of an enabled menu.
+bool isButton(const Node* node);
+/// The name of a node's class, without its namespace.
+std::string classNameOf(const Node& node);
+
+} // namespace zelvit::test
