@@ -1,0 +1,44 @@
+// The game in a desktop window.
+
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/scene/Director.h"
+#include "host/desktop/Folders.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace zelvit::desktop {
+namespace {
+
+constexpr const char* programName = "zelvit";
+
+bool play()
+{
+    const auto package = findPackage();
+    const SaveFolder saveFolder;
+    engine::SdlPlatform platform({.programName = programName,
+                                  .packagePath = package,
+                                  .writablePath = saveFolder.path(),
+                                  .iconFile = "icon.png",
+                                  .windowSize = {640, 1136}});
+    engine::Director director(platform);
+    // WIRE(AppDelegate): replace with director.launch(std::make_unique<AppDelegate>()), with the desktop host
+    if (!director.openView("Zelvit"))
+        return false;
+    platform.run(director);
+    return true;
+}
+
+} // namespace
+} // namespace zelvit::desktop
+
+int main()
+{
+    using namespace zelvit::desktop;
+    try {
+        return play() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const CannotStart& reason) {
+        std::fprintf(stderr, "%s: %s\n", programName, reason.what());
+        return EXIT_FAILURE;
+    }
+}
