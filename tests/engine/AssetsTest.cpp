@@ -2,6 +2,7 @@
 
 #include "engine/PackageFixture.h"
 #include "engine/assets/SaxParser.h"
+#include "engine/audio/Audio.h"
 
 #include <thread>
 
@@ -137,7 +138,7 @@ constexpr Damage damages[] = {
     {"font.fnt"},
     {"font.fnt", "count=1", "count=2"},
     {"font.fnt", "width=10", "width=99999999999"},
-    {"plain.ttf", "head", "????"},
+    {"plain.ttf", "OTTO", "????"},
     {"bones.xml"},
     {"bones.xml", "parent=\"upper\"", "parent=\"lower\""},
     {"bones.xml", "time=\"1\"", "time=\"0.1\""},

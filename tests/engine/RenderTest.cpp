@@ -44,16 +44,18 @@ TEST_F(Render, LooseImagesArePremultipliedAndTrimmedFramesKeepTheirPlace)
     EXPECT_EQ(litCount({{0, 0}, {200, 200}}), 20 * 20);
 }
 
-TEST_F(Render, KeepsTheOrderOfOverlappingPicturesOfDifferentTextures)
+TEST_F(Render, BatchesByTextureButKeepsTheOrderOfWhatOverlaps)
 {
     writePng("white.png", squares(100, {white}));
-    for (int i = 0; i < 4; ++i)
-        add(i % 2 ? Sprite::fromFile("white.png") : Sprite::fromFrame("red"), {100 + 40 * i, 100});
-    add(Sprite::fromFile("white.png"), {-100, 100});
+    for (const int y : {100, 300, 500})
+        for (int i = 0; i < 4; ++i)
+            add(i % 2 ? Sprite::fromFile("white.png") : Sprite::fromFrame("red"), {100 + 40 * i, y});
+    add(ColorLayer::create(blue), {-700, 0});
     draw();
 
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(pixel(70 + 40 * i, 100), i % 2 ? white : red) << i;
+    for (const int y : {100, 300, 500})
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(pixel(70 + 40 * i, y), i % 2 ? white : red) << i;
     EXPECT_EQ(shot.drawCalls, 4);
 }
 

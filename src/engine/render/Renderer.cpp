@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Batcher.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/View.h"
@@ -107,38 +108,11 @@ GLuint makeTexture(int width, int height, const void* pixels)
     return name;
 }
 
-struct Bounds {
-    Vec2 low;
-    Vec2 high;
-
-    static Bounds of(std::span<const Vertex> vertices)
-    {
-        Bounds bounds{vertices[0].position, vertices[0].position};
-        for (const Vertex& vertex : vertices)
-            bounds = bounds.joined({vertex.position, vertex.position});
-        return bounds;
-    }
-    Bounds joined(const Bounds& other) const
-    {
-        return {glm::min(low, other.low), glm::max(high, other.high)};
-    }
-    Bounds within(const Bounds& other) const
-    {
-        return {glm::max(low, other.low), glm::min(high, other.high)};
-    }
-    bool overlaps(const Bounds& other) const
-    {
-        const Bounds shared = within(other);
-        return shared.low.x < shared.high.x && shared.low.y < shared.high.y;
-    }
-};
-
 } // namespace
 
 struct Renderer::State {
     State()
     {
-        vertices.reserve(16384);
         clips.reserve(8);
         stencils.reserve(8);
     }
@@ -165,19 +139,22 @@ struct Renderer::State {
 
     void flush()
     {
+        const auto vertices = batcher.arrange();
         if (vertices.empty())
             return;
-        if (batchTexture)
-            bind(*batchTexture);
-        else if (shapingStencil)
-            glBindTexture(GL_TEXTURE_2D, white);
-        (shapingStencil ? stencil : batchTexture ? textured : plain).use();
         glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
         glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].uv);
         glVertexAttribPointer(Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].color);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-        vertices.clear();
-        ++drawCalls;
+        for (const Batcher::Batch& batch : batcher.batches()) {
+            if (batch.texture)
+                bind(*batch.texture);
+            else if (shapingStencil)
+                glBindTexture(GL_TEXTURE_2D, white);
+            (shapingStencil ? stencil : batch.texture ? textured : plain).use();
+            glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+            ++drawCalls;
+        }
+        batcher.clear();
     }
 
     void applyClip() const
@@ -214,8 +191,7 @@ struct Renderer::State {
     bool shapingStencil = false;
     bool stencilCleared = false;
 
-    Texture* batchTexture = nullptr;
-    std::vector<Vertex> vertices;
+    Batcher batcher;
     int drawCalls = 0;
 };
 
@@ -313,15 +289,11 @@ void Renderer::drawTriangles(Texture* texture, Blend blend, std::span<const Vert
     if (state.shapingStencil)
         state.stencils.back() = state.stencils.back().joined(bounds);
 
-    if (texture != state.batchTexture)
-        flush();
-    state.batchTexture = texture;
-    for (Vertex vertex : vertices) {
-        // With premultiplied colours, light that covers nothing is added: no change of state is needed.
-        if (blend == Blend::Add && !state.shapingStencil)
+    const auto queued = state.batcher.add(texture, vertices, bounds);
+    // With premultiplied colours, light that covers nothing is added: no change of state is needed.
+    if (blend == Blend::Add && !state.shapingStencil)
+        for (Vertex& vertex : queued)
             vertex.color.a = 0;
-        state.vertices.push_back(vertex);
-    }
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, Color4 color, Blend blend)

@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view fallbackFile = "fonts/fallback.ttc";
+/// In ems. The words of a condensed font run together with less, above all when they are outlined.
+constexpr float narrowestSpace = 0.24f;
 constexpr int regularWeight = 400;
 /// How much thicker, in ems, the fallback's strokes get for each step of weight above regular. Dense
 /// characters clog when they are made as heavy as Latin letters.
@@ -135,7 +137,7 @@ private:
                 found = {fallback, FT_Get_Char_Index(fallback, character)};
             FT_Fixed units = 0;
             FT_Get_Advance(found.face, found.index, FT_LOAD_NO_SCALE, &units);
-            found.advance = inEms(found.face, units);
+            found.advance = std::max(inEms(found.face, units), character == ' ' ? narrowestSpace : 0);
         }
         return found;
     }
