@@ -41,7 +41,8 @@ protected:
             <bone name="upper" picture="red"/><bone name="lower" parent="upper"/>
             <movement name="wave" duration="1"><track bone="lower"><key time="0.5"/><key time="1" ease="in"/></track>
             </movement></armature></skeleton>)");
-        write("sparks.plist", R"(<particles version="1" texture="dot.png" count="5"><life value="1"/></particles>)");
+        write("sparks.plist",
+              R"(<particles version="1" texture="dot.png" count="5"><life value="1"/></particles>)");
         write("texts.xml", R"(<texts><text key="a&amp;b">añ</text><empty/></texts>)");
         write("plain.ttf", readFile(zelvit::test::packageFolder() / "fonts/system.ttf").value());
     }
@@ -75,7 +76,8 @@ TEST_F(Package, ReportsEachMissingThingOnceAndLeavesNobodyWaiting)
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Sprite::fromFrame("nothing")->size(), Size{});
         platform.audio().playEffect("silence.mp3", false);
-        assets().loadTextureAsync("absent.png", [&](Texture* texture) { log.push_back(texture ? "got" : "none"); });
+        assets().loadTextureAsync("absent.png",
+                                  [&](Texture* texture) { log.push_back(texture ? "got" : "none"); });
     }
     EXPECT_THAT(log, IsEmpty());
     frames(1);

@@ -3,8 +3,8 @@
 #include "engine/audio/MixerAudio.h"
 #include "support/Folders.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -28,7 +28,10 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects)
         {"今天天气，很好。", 4, {U"今天天", U"气，很", U"好。"}},
         {"これは「ジュース」", 4, {U"これは", U"「ジュー", U"ス」"}},
         {"获得1000金币", 4, {U"获得", U"1000", U"金币"}},
-        {"a\xff" "b\xe4\xbb", 0, {U"a\uFFFDb\uFFFD"}},
+        {"a\xff"
+         "b\xe4\xbb",
+         0,
+         {U"a\uFFFDb\uFFFD"}},
     };
     Monospaced font;
     TextLayout layout;

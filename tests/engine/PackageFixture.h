@@ -65,7 +65,8 @@ protected:
 
     void useRealFonts()
     {
-        std::filesystem::create_directory_symlink(zelvit::test::packageFolder() / "fonts", folder.path() / "fonts");
+        std::filesystem::create_directory_symlink(zelvit::test::packageFolder() / "fonts",
+                                                  folder.path() / "fonts");
     }
 
     /// Draws the frame that `pixel` and `litPixels` then look at.

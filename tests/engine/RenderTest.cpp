@@ -137,7 +137,8 @@ TEST(RenderLifetime, TexturesWorkAcrossDirectorsAndPlatforms)
     for (std::uint8_t shade = 10; shade < 30; shade += 10) {
         HeadlessPlatform platform({.packagePath = folder.path(), .writablePath = {}, .frameSize = {64, 114}});
         for (const std::uint8_t blueness : {100, 200}) {
-            ASSERT_TRUE(HeadlessPlatform::savePng({1, 1, {shade, 0, blueness, 255}}, folder.path() / "dot.png"));
+            ASSERT_TRUE(
+                HeadlessPlatform::savePng({1, 1, {shade, 0, blueness, 255}}, folder.path() / "dot.png"));
             Director director(platform);
             director.openView("test");
             Scene* scene = Scene::create();

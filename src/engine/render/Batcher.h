@@ -17,8 +17,14 @@ struct Bounds {
     /// `vertices` must not be empty.
     static Bounds of(std::span<const Vertex> vertices);
 
-    Bounds joined(const Bounds& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
-    Bounds within(const Bounds& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+    Bounds joined(const Bounds& other) const
+    {
+        return {glm::min(low, other.low), glm::max(high, other.high)};
+    }
+    Bounds within(const Bounds& other) const
+    {
+        return {glm::max(low, other.low), glm::min(high, other.high)};
+    }
     /// Bounds that only touch share no pixel.
     bool overlaps(const Bounds& other) const
     {
