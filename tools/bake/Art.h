@@ -22,7 +22,7 @@ bool isSkeleton(const std::string& atlas);
 Art composeArt(const fs::path& sources, const Texts& texts, const std::string& only = {});
 
 void bakeArt(const Art& art, const engine::TextureKey& key, const Cache& cache, Package& package);
-/// Writes labelled pages of pictures for each atlas that has any, and answers their paths.
+/// Writes labelled pages of pictures for each atlas, the loose images and the fonts, and answers their paths.
 std::vector<fs::path> writeContactSheets(const Art& art, const Cache& cache, const fs::path& folder);
 
 } // namespace bake

@@ -49,6 +49,30 @@ std::vector<Page> layOut(const std::vector<Drawing>& drawings)
     return pages;
 }
 
+/// Each font's characters as one line of text.
+std::vector<Drawing> specimensOf(const Art& art)
+{
+    std::vector<Drawing> specimens;
+    for (const auto& [name, glyphs] : art.fonts) {
+        const int side = glyphs[0].drawing.width;
+        const int height = static_cast<int>(glyphs[0].lineHeight) + gap;
+        std::string line;
+        double x = 0;
+        for (const GlyphDrawing& glyph : glyphs) {
+            line += fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg",
+                                x + (glyph.advance - side) / 2, (height - side) / 2, glyph.drawing.svg);
+            x += glyph.advance;
+        }
+        const int width = std::min(static_cast<int>(x) + gap, pageSide);
+        specimens.push_back(
+            {name, glyphs[0].drawing.where,
+             fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">{}</svg>)", width,
+                         height, line),
+             width, height});
+    }
+    return specimens;
+}
+
 void paint(cairo_t* cairo, const Cell& cell, const Cache& cache)
 {
     Image image = render(*cell.drawing, cache);
@@ -103,6 +127,8 @@ std::vector<fs::path> writeContactSheets(const Art& art, const Cache& cache, con
     for (const auto& [atlas, drawings] : art.atlases)
         add(atlas, drawings);
     add("loose", art.looseImages);
+    const std::vector<Drawing> specimens = specimensOf(art);
+    add("fonts", specimens);
 
     fs::create_directories(folder);
     parallelFor(pages.size(), [&](std::size_t i) { write(pages[i], cache, files[i]); });
