@@ -3,6 +3,7 @@
 #include "core/app/AppDelegate.h"
 #include "core/bridge/Host.h"
 #include "core/ui/Utils.h"
+#include "engine/audio/Audio.h"
 
 #include <cxxabi.h>
 #include <tinyxml2.h>

@@ -4,11 +4,10 @@
 #include "core/sound/SoundData.h"
 #include "core/state/GameData.h"
 #include "core/store/ConfigXml.h"
+#include "core/ui/Utils.h"
 
 namespace zelvit {
 namespace {
-
-constexpr Size designResolution{640, 1136};
 
 bool isPauseDialogOpen()
 {
@@ -49,7 +48,7 @@ bool AppDelegate::didFinishLaunching()
 {
     if (!director().hasView() && !director().openView("Zelvit"))
         return false;
-    director().view().setDesignResolution(designResolution);
+    director().view().setDesignResolution(designSize);
     director().setFrameInterval(1.0 / 60);
     director().replaceScene(WelcomeScene::createScene());
     return true;
