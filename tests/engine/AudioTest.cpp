@@ -8,28 +8,39 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace engine {
 namespace {
 
-constexpr const char* sound = "mp3/sound_dzl.mp3";
+constexpr const char* sound = "hum.wav";
+/// Four samples of eight-bit mono at 8000 Hz.
+constexpr char wave[] = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"
+                        "data\4\0\0\0\x70\x80\x90\x80";
 
 class Mixer : public testing::Test {
 protected:
+    Mixer() { std::ofstream(folder.path() / sound, std::ios::binary).write(wave, sizeof wave - 1); }
+
     MixerAudio open(const char* driver)
     {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        return {zelvit::test::packageFolder(), [this](const std::string& file) { missing.push_back(file); }};
+        return {folder.path(), [this](const std::string& file) { missing.push_back(file); }};
     }
 
     static int audible() { return Mix_Playing(-1) - Mix_Paused(-1); }
 
+    zelvit::test::TempFolder folder;
     std::vector<std::string> missing;
 };
 
 TEST_F(Mixer, EffectsLeftPausedNeverKeepNewOnesFromPlaying)
 {
     MixerAudio audio = open("dummy");
+    // The mixer marks a pause with the time, so in its first millisecond it cannot pause.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     const Audio::EffectId first = audio.playEffect(sound, true);
     for (int i = 0; i < 100; ++i) {
         audio.pauseAllEffects();

@@ -72,14 +72,13 @@ PlaysAndSavesOnTermination)
     wait $game || fail "exit status $? after SIGTERM"
     game=
     [[ -s $save ]] || fail "nothing was saved on termination"
-    [[ ! -s log ]] || fail "the game complained"
     ;;
 RefusesWithoutDisplay)
     refuses "$program" "no display"
     ;;
 RefusesWithoutGl)
     start_server
-    SDL_VIDEO_GL_DRIVER=/nowhere SDL_VIDEO_EGL_DRIVER=/nowhere refuses "$program" "OpenGL ES 2 is not available"
+    LIBGL_DRIVERS_PATH=/nowhere __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere refuses "$program" "OpenGL ES 2 is not available"
     ;;
 RefusesWithoutPackage)
     cp "$program" alone

@@ -1,7 +1,9 @@
 // The game in a desktop window.
 
+#include "core/app/AppDelegate.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/DesktopHost.h"
 #include "host/desktop/Folders.h"
 
 #include <cstdio>
@@ -21,9 +23,9 @@ bool play()
                                   .writablePath = saveFolder.path(),
                                   .iconFile = "icon.png",
                                   .windowSize = {640, 1136}});
+    DesktopHost host;
     engine::Director director(platform);
-    // WIRE(AppDelegate): replace with director.launch(std::make_unique<AppDelegate>()), with the desktop host
-    if (!director.openView("Zelvit"))
+    if (!director.launch(std::make_unique<AppDelegate>()))
         return false;
     platform.run(director);
     return true;

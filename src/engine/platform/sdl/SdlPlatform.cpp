@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/MixerAudio.h"
+#include "engine/platform/sdl/MessageBox.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -33,6 +34,11 @@ Size fitToScreen(Size size)
     return {std::floor(height * size.width / size.height), height};
 }
 
+bool isBackKey(const SDL_Event& event)
+{
+    return event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK;
+}
+
 void requestContext(const ContextAttributes& attributes)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -52,6 +58,9 @@ SdlPlatform::SdlPlatform(Options options) : options_(std::move(options))
 {
     // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // Where GL is broken, GLX ends the process with a protocol error; EGL fails in a way that can be told.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", false);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -62,6 +71,7 @@ SdlPlatform::SdlPlatform(Options options) : options_(std::move(options))
 SdlPlatform::~SdlPlatform()
 {
     audio_.reset();
+    renderer_.reset();
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)
@@ -88,6 +98,7 @@ bool SdlPlatform::openView(const std::string& title, const ContextAttributes& at
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     setIcon();
+    renderer_ = std::make_unique<Renderer>();
     return true;
 }
 
@@ -101,11 +112,11 @@ void SdlPlatform::setIcon()
 
 void SdlPlatform::run(Director& director)
 {
-    Renderer renderer;
     steppedUntil_ = Clock::now();
     while (!director.hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event, director);
+        followWindowState(director);
         // The end of a touch that was going on when a box opened has gone to the box.
         if (std::exchange(boxWasShown_, false))
             director.touchCancelled();
@@ -120,14 +131,35 @@ void SdlPlatform::run(Director& director)
             std::this_thread::sleep_for(minimisedPause);
             continue;
         }
-        director.view().setFrameSize(frameSize());
-        director.draw(renderer);
-        SDL_GL_SwapWindow(window_);
-        director.assets().uploadAhead(renderer);
+        present(director);
+        director.assets().uploadAhead(*renderer_);
         // Where the swap has waited for a 60 Hz display, little or nothing is left to sleep.
         std::this_thread::sleep_until(steppedUntil_ + step);
     }
     director.enterBackground();
+}
+
+void SdlPlatform::present(Director& director, Node* overlay)
+{
+    director.view().setFrameSize(frameSize());
+    director.draw(*renderer_);
+    if (overlay) {
+        overlay->visit(*renderer_, {});
+        renderer_->flush();
+    }
+    SDL_GL_SwapWindow(window_);
+}
+
+void SdlPlatform::followWindowState(Director& director)
+{
+    const bool minimised = SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED;
+    if (std::exchange(minimised_, minimised) == minimised)
+        return;
+    steppedUntil_ = Clock::now();
+    if (minimised)
+        director.enterBackground();
+    else
+        director.enterForeground();
 }
 
 void SdlPlatform::handle(const SDL_Event& event, Director& director)
@@ -151,18 +183,8 @@ void SdlPlatform::handle(const SDL_Event& event, Director& director)
         director.wheel(toVisible(event.wheel.mouseX, event.wheel.mouseY, director), event.wheel.preciseY);
         break;
     case SDL_KEYUP:
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+        if (isBackKey(event))
             director.keyReleased(Key::Back);
-        break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            minimised_ = true;
-            director.enterBackground();
-        } else if (minimised_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
-            minimised_ = false;
-            steppedUntil_ = Clock::now();
-            director.enterForeground();
-        }
         break;
     default: break;
     }
@@ -205,23 +227,41 @@ bool SdlPlatform::confirm(const std::string& question, const std::string& title)
 
 bool SdlPlatform::showBox(const std::string& message, const std::string& title, bool asks)
 {
-    enum Button { Accept, Decline };
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Accept, asks ? "Yes" : "OK"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Decline, "No"}};
-    const SDL_MessageBoxData box{
-        SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(), asks ? 2 : 1, buttons, nullptr};
-    const auto opened = Clock::now();
-    int pressed = Decline;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0)
+    if (!renderer_ || !hasDirector() || director().hasEnded()) {
         log(fmt::format("{}: {}", title, message));
+        return false;
+    }
+    const auto opened = Clock::now();
+    const Ref<MessageBox> box =
+        create<MessageBox>(message, title, asks ? MessageBox::Kind::Question : MessageBox::Kind::Message);
+    const auto buttonUnder = [&](const SDL_MouseButtonEvent& click) {
+        return click.button == SDL_BUTTON_LEFT ? box->answerAt(toVisible(click.x, click.y, director()))
+                                               : std::nullopt;
+    };
 
-    // The world stood still behind the box, and what was aimed at it meanwhile does not count.
+    // Only a press that began on a button counts, so the tap that opened the box cannot also answer it.
+    std::optional<bool> pressed;
+    std::optional<bool> answer;
+    present(director(), box);
+    for (SDL_Event event; !answer && SDL_WaitEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            director().end();
+            answer = false;
+        } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+            pressed = buttonUnder(event.button);
+        } else if (event.type == SDL_MOUSEBUTTONUP && pressed == buttonUnder(event.button)) {
+            answer = pressed;
+        } else if (event.type == SDL_KEYUP && (isBackKey(event) || event.key.keysym.sym == SDLK_RETURN)) {
+            answer = !isBackKey(event);
+        } else if (event.type == SDL_WINDOWEVENT) {
+            present(director(), box);
+        }
+    }
+
+    // The world stood still behind the box.
     steppedUntil_ += Clock::now() - opened;
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
     boxWasShown_ = true;
-    return pressed == Accept;
+    return answer.value_or(false);
 }
 
 void SdlPlatform::log(const std::string& line)

@@ -13,6 +13,8 @@ union SDL_Event;
 namespace engine {
 
 class Director;
+class Node;
+class Renderer;
 
 class SdlPlatform : public Platform {
 public:
@@ -51,12 +53,17 @@ private:
     void setIcon();
     /// Waits for the box to be closed, and answers whether that was with the accepting button.
     bool showBox(const std::string& message, const std::string& title, bool asks);
+    /// Draws the running scene, and the overlay if there is one, and shows the frame.
+    void present(Director& director, Node* overlay = nullptr);
     void handle(const SDL_Event& event, Director& director);
+    /// Tells the director when the window has been minimised or restored.
+    void followWindowState(Director& director);
     Vec2 toVisible(int windowX, int windowY, Director& director) const;
 
     Options options_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
 
     /// The moment of real time that the world has been stepped up to.
