@@ -108,6 +108,7 @@ void LoadingScene::addResources()
                 self->resAsyncCallback(texture);
         });
     }
+    ImageControl::prefetchUnloaded();
 }
 
 void LoadingScene::resAsyncCallback(Texture*)

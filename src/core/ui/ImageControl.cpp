@@ -96,6 +96,16 @@ void ImageControl::removeImageResourseById(Atlas id)
         engine::assets().removeFrames(frameList(id));
 }
 
+void ImageControl::prefetchUnloaded()
+{
+    for (std::size_t index = 0; index < imageNameArr.size(); ++index) {
+        const auto id = static_cast<Atlas>(index);
+        const bool neverShown = id == Atlas::OvertimeExtras || id == Atlas::Loading;
+        if (!loadFlag(id) && !neverShown)
+            engine::assets().prefetch(textureFile(id));
+    }
+}
+
 void ImageControl::getImagePlistNameById(Atlas id, std::span<char> out)
 {
     if (!out.empty())

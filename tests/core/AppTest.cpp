@@ -1,0 +1,99 @@
+// The life cycle, the title and the loading screen.
+#include "core/app/AppDelegate.h"
+#include "core/app/LoadingScene.h"
+#include "core/app/WelcomeScene.h"
+#include "core/sound/SoundData.h"
+#include "support/GameTest.h"
+
+namespace zelvit::test {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+using AppTest = GameTest;
+
+TEST_F(AppTest, TheTitlePlaysItsMusicAndLeadsThroughLoadingToTheMap)
+{
+    start();
+    EXPECT_THAT(game->platform().audibleLoops(), ElementsAre(Music::map));
+    EXPECT_NE(game->picture("name_logo_1"), nullptr);
+    EXPECT_EQ(game->picture("more_game_btn"), nullptr);
+
+    game->tapAt(320, 568);
+    game->wait(1.9);
+    EXPECT_NE(game->find<LoadingScene>(), nullptr);
+    game->wait(0.3);
+    // WIRE(LevelScene): EXPECT_NE(runningScene()->childByTag(TAG_LEVEL_LAYER), nullptr);
+}
+
+TEST_F(AppTest, TheTitleFollowsTheSavedSettingsAndProgress)
+{
+    start({.saved = {{StoreKey::musicOff, 1}, {StoreKey::soundOff, 1}, {StoreKey::language, LANGUAGE_JAPANESE}, {StoreKey::stageProgress, 4}}});
+    EXPECT_NE(game->picture("name_logo_9"), nullptr);
+    game->tapPicture("more_game_btn.png");
+    const auto events = game->takeEvents();
+    EXPECT_THAT(events.host, ElementsAre("openUrl 10000"));
+    EXPECT_THAT(events.sounds, IsEmpty());
+}
+
+TEST_F(AppTest, UnsavedMoneySurvivesComingBackToTheTitleAndQuitting)
+{
+    start();
+    gameData().coins = 40;
+    director().replaceScene(WelcomeScene::createScene());
+    game->frame();
+    EXPECT_EQ(gameData().coins, 40u);
+
+    gameData().cash = 3;
+    game->back();
+    EXPECT_FALSE(game->isRunning());
+    EXPECT_EQ(game->saved(StoreKey::cash), 3);
+}
+
+TEST_F(AppTest, QuittingBeforeTheTitleAppearsLeavesTheSaveAlone)
+{
+    start({.saved = {{StoreKey::coins, 40}}});
+    game->quit();
+    const Saved before = game->savedValues();
+    Director(game->platform()).launch(std::make_unique<AppDelegate>());
+    resetProcessState();
+    EXPECT_EQ(game->savedValues(), before);
+}
+
+TEST_F(AppTest, TheForegroundBringsBackMusicAndKeptLoopsUnlessAPauseDialogIsOpen)
+{
+    start();
+    sound().startLoop(LOOP_GRILL, Sfx::grill);
+    sound().playSound(Sfx::wheelSpin, true);
+    game->background();
+    EXPECT_THAT(game->platform().audibleLoops(), IsEmpty());
+    game->foreground();
+    EXPECT_THAT(game->platform().audibleLoops(), UnorderedElementsAre(Music::map, Sfx::grill));
+    EXPECT_FALSE(director().isPaused());
+
+    for (const int layerTag : {TAG_LITTLE_GAME_LAYER, TAG_GAME_LAYER}) {
+        auto* layer = Layer::create();
+        layer->addChild(Layer::create(), 0, TAG_PAUSE);
+        runningScene()->addChild(layer, 0, layerTag);
+        game->background();
+        game->foreground();
+        EXPECT_TRUE(director().isPaused());
+        EXPECT_TRUE(director().isFrameLoopRunning());
+        EXPECT_THAT(game->platform().audibleLoops(), IsEmpty());
+        runningScene()->removeChildByTag(layerTag);
+    }
+}
+
+TEST_F(AppTest, OnlyAnotherTrackRestartsTheMusic)
+{
+    start().takeEvents();
+    sound().playMusic(Music::map);
+    sound().playMusic(Music::level);
+    sound().musicOn = false;
+    sound().playMusic(Music::bonusGame);
+    EXPECT_THAT(game->takeEvents().sounds, ElementsAre(Music::level));
+    EXPECT_EQ(sound().currentMusic, Music::level);
+}
+
+} // namespace
+} // namespace zelvit::test
