@@ -28,7 +28,10 @@ TEST_F(AppTest, TheTitlePlaysItsMusicAndLeadsThroughLoadingToTheMap)
 
 TEST_F(AppTest, TheTitleFollowsTheSavedSettingsAndProgress)
 {
-    start({.saved = {{StoreKey::musicOff, 1}, {StoreKey::soundOff, 1}, {StoreKey::language, LANGUAGE_JAPANESE}, {StoreKey::stageProgress, 4}}});
+    start({.saved = {{StoreKey::musicOff, 1},
+                     {StoreKey::soundOff, 1},
+                     {StoreKey::language, LANGUAGE_JAPANESE},
+                     {StoreKey::stageProgress, 4}}});
     EXPECT_NE(game->picture("name_logo_9"), nullptr);
     game->tapPicture("more_game_btn.png");
     const auto events = game->takeEvents();

@@ -7,7 +7,10 @@ namespace {
 
 class BridgeTest : public GameTest {
 protected:
-    void deliver(int product) { game->host(formatText(R"({"cmd":"pay_b","sku":"org_tavrelix_zelvit_%d"})", product)); }
+    void deliver(int product)
+    {
+        game->host(formatText(R"({"cmd":"pay_b","sku":"org_tavrelix_zelvit_%d"})", product));
+    }
 };
 
 TEST_F(BridgeTest, EachProductIsCreditedInOneWriteAndOnlyTheFirstCashPackDoubles)
@@ -15,7 +18,15 @@ TEST_F(BridgeTest, EachProductIsCreditedInOneWriteAndOnlyTheFirstCashPackDoubles
     struct Case {
         int product, firstCash, cash, coins, capacity, price, adsRemoved;
     };
-    for (const Case c : {Case{101, 30, 15, 1000, 0, 6, 0}, {102, 120, 60, 0, 0, 18, 0}, {103, 660, 330, 0, 0, 98, 1}, {104, 1430, 715, 0, 0, 198, 1}, {105, 2480, 1240, 0, 0, 328, 1}, {106, 5260, 2630, 0, 0, 648, 1}, {201, 10, 10, 1500, 0, 6, 0}, {301, 0, 0, 0, 3, 6, 0}, {999, 0, 0, 0, 0, 0, 0}}) {
+    for (const Case c : {Case{101, 30, 15, 1000, 0, 6, 0},
+                         {102, 120, 60, 0, 0, 18, 0},
+                         {103, 660, 330, 0, 0, 98, 1},
+                         {104, 1430, 715, 0, 0, 198, 1},
+                         {105, 2480, 1240, 0, 0, 328, 1},
+                         {106, 5260, 2630, 0, 0, 648, 1},
+                         {201, 10, 10, 1500, 0, 6, 0},
+                         {301, 0, 0, 0, 3, 6, 0},
+                         {999, 0, 0, 0, 0, 0, 0}}) {
         SCOPED_TRACE(c.product);
         start();
         const int writes = ConfigXml::writeCount;
@@ -38,7 +49,9 @@ TEST_F(BridgeTest, MalformedCommandsChangeNothing)
 {
     start();
     const int writes = ConfigXml::writeCount;
-    for (const char* json : {"", "null", "[]", "{}", R"({"cmd":7})", R"({"cmd":"noVideo"})", R"({"cmd":"pay_b"})", R"({"cmd":"pay_b","sku":101})", R"({"cmd":"videoCallback")", R"({"cmd":"videoCallback\u0000"})"})
+    for (const char* json :
+         {"", "null", "[]", "{}", R"({"cmd":7})", R"({"cmd":"noVideo"})", R"({"cmd":"pay_b"})",
+          R"({"cmd":"pay_b","sku":101})", R"({"cmd":"videoCallback")", R"({"cmd":"videoCallback\u0000"})"})
         game->host(json);
     game->host(std::string(1'000'000, '['));
     EXPECT_EQ(ConfigXml::writeCount, writes);
@@ -62,7 +75,8 @@ TEST_F(BridgeTest, RemovingAdvertisementsStopsOnlyBannersAndInterstitials)
     const char* pay = R"({"cmd":"pay","sku":"org_tavrelix_zelvit_201"})";
     const char* video = R"({"cmd":"showVideo"})";
     const char* hide = R"({"cmd":"hideBanner"})";
-    EXPECT_THAT(askForEverything(), ElementsAre(pay, video, R"({"cmd":"showChaping"})", R"({"cmd":"showBanner"})", hide));
+    EXPECT_THAT(askForEverything(),
+                ElementsAre(pay, video, R"({"cmd":"showChaping"})", R"({"cmd":"showBanner"})", hide));
     EXPECT_EQ(gameData().cash, 0u);
     deliver(103);
     EXPECT_THAT(askForEverything(), ElementsAre(pay, video, hide));

@@ -25,7 +25,8 @@ TEST_F(PowerTest, TimeAwayIsCreditedUpToTheCapacity)
         double away;
         int expected;
     };
-    for (const auto [power, away, expected] : {Case{3, 950, 6}, {14, 90000, 15}, {20, 950, 20}, {3, -950, 3}}) {
+    for (const auto [power, away, expected] :
+         {Case{3, 950, 6}, {14, 90000, 15}, {20, 950, 20}, {3, -950, 3}}) {
         SCOPED_TRACE(formatText("power %d, away %.0f", power, away));
         start({.saved = {{StoreKey::power, power}}});
         game->quit();

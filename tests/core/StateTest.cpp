@@ -42,7 +42,8 @@ protected:
 TEST_F(StateTest, TheLaterEntryWinsUnlessItIsEmpty)
 {
     start();
-    loadEntries(R"(<string id="a" name="b">old</string> stray <string k="a">one\ntwo %d %s %n</string><string k="a"/>
+    loadEntries(
+        R"(<string id="a" name="b">old</string> stray <string k="a">one\ntwo %d %s %n</string><string k="a"/>
                    <string>keyless</string><string k="rows">3, -7,12x#5,,6,#</string>)");
     EXPECT_EQ(text("a", 4), "one\ntwo 4 %s %n");
     EXPECT_EQ(text("b"), "");
@@ -62,7 +63,8 @@ TEST_F(StateTest, TheLaterEntryWinsUnlessItIsEmpty)
 TEST_F(StateTest, GoalsGiveThePassMark)
 {
     start();
-    for (const auto [level, stage, money, guests, pass] : {std::array{1, 1, 60, 0, 36}, {1, 3, 120, 7, 74}, {2, 2, 130, 0, 80}, {30, 1, 1250, 0, 777}}) {
+    for (const auto [level, stage, money, guests, pass] :
+         {std::array{1, 1, 60, 0, 36}, {1, 3, 120, 7, 74}, {2, 2, 130, 0, 80}, {30, 1, 1250, 0, 777}}) {
         gameData().gameScore(level, stage);
         EXPECT_EQ(gameData().targetMoney, money);
         EXPECT_EQ(gameData().targetGuests, guests);
@@ -73,7 +75,9 @@ TEST_F(StateTest, GoalsGiveThePassMark)
 
 TEST_F(StateTest, AMenuBringsItsDrinksFriesAndIngredients)
 {
-    start({.saved = {{StoreKey::stageProgress, 110}, {StoreKey::upgradeActive(2003), 1}, {StoreKey::upgradeActive(2501), 1}}});
+    start({.saved = {{StoreKey::stageProgress, 110},
+                     {StoreKey::upgradeActive(2003), 1},
+                     {StoreKey::upgradeActive(2501), 1}}});
     auto& data = gameData();
     data.initUpgradeVec();
     EXPECT_THAT(prepareMenu("38,0,39"), IsEmpty());
@@ -108,7 +112,10 @@ TEST_F(StateTest, EveryStageOfThePackageOffersOnlyUnlockedDishes)
         for (int stage = 1; stage <= stagesPerLevel; ++stage) {
             gameData().stageProgress = stageNumber(level, stage);
             gameData().initNeedFood(level, stage);
-            EXPECT_THAT(gameData().finishModeVec, testing::AllOf(Not(IsEmpty()), testing::Each(testing::Field(&FinishMode::unlocked, true)))) << level << '-' << stage;
+            EXPECT_THAT(
+                gameData().finishModeVec,
+                testing::AllOf(Not(IsEmpty()), testing::Each(testing::Field(&FinishMode::unlocked, true))))
+                << level << '-' << stage;
         }
     }
     EXPECT_THAT(game->takeEvents().boxes, IsEmpty());
@@ -116,10 +123,16 @@ TEST_F(StateTest, EveryStageOfThePackageOffersOnlyUnlockedDishes)
 
 TEST_F(StateTest, TheCatalogueAndLocksFollowTheSave)
 {
-    start({.saved = {{StoreKey::unlockedLevel, 10}, {StoreKey::upgradeState(2002), UPGRADE_OWNED}, {StoreKey::seatBought(1007), 1}}});
+    start({.saved = {{StoreKey::unlockedLevel, 10},
+                     {StoreKey::upgradeState(2002), UPGRADE_OWNED},
+                     {StoreKey::seatBought(1007), 1}}});
     auto& data = gameData();
     data.initUpgradeVec();
-    for (const auto& [id, state] : {std::pair{1101, UPGRADE_OWNED}, {3101, UPGRADE_OWNED}, {2002, UPGRADE_OWNED}, {1201, UPGRADE_BUYABLE}, {3301, UPGRADE_LOCKED}})
+    for (const auto& [id, state] : {std::pair{1101, UPGRADE_OWNED},
+                                    {3101, UPGRADE_OWNED},
+                                    {2002, UPGRADE_OWNED},
+                                    {1201, UPGRADE_BUYABLE},
+                                    {3301, UPGRADE_LOCKED}})
         EXPECT_EQ(data.findUpgrade(id)->state, state) << id;
     EXPECT_EQ(data.findUpgrade(1102)->desc, "Grills a dish in 3 s");
     EXPECT_EQ(data.findUpgrade(2507)->levelCount, 7);
@@ -152,7 +165,9 @@ TEST_F(StateTest, AchievementsAddOrSetTheirProgress)
 
 TEST_F(StateTest, ALoadedAchievementIsClaimableAtItsTargetButNeverPastItsLastLevel)
 {
-    start({.saved = {{StoreKey::achievementLevel(ACH_ROULETTE), 2}, {StoreKey::achievementProgress(ACH_ROULETTE), 600}, {StoreKey::achievementLevel(ACH_SIGN_IN), 40}}});
+    start({.saved = {{StoreKey::achievementLevel(ACH_ROULETTE), 2},
+                     {StoreKey::achievementProgress(ACH_ROULETTE), 600},
+                     {StoreKey::achievementLevel(ACH_SIGN_IN), 40}}});
     const Achievement& wheel = achievements()[1];
     EXPECT_EQ(wheel.state, ACHIEVEMENT_CLAIMABLE);
     EXPECT_THAT(wheel.desc, HasSubstr("500"));

@@ -28,10 +28,20 @@ TEST(FirstRun, WritesTheDefaultsInOrderAsOneWrite)
     EXPECT_EQ(stored(StoreKey::cash), 0);
 
     std::string attributes;
-    for (const auto& [key, value] : {std::pair{"III", "1421064000"}, {"AAA", "1"}, {"CCC", "1"}, {"DDD", "0"}, {"ADD", "1"}, {"FFF", "15"}, {"GGG", "15"}, {"KKK", "31"}, {"UUU", "1150111"}})
+    for (const auto& [key, value] : {std::pair{"III", "1421064000"},
+                                     {"AAA", "1"},
+                                     {"CCC", "1"},
+                                     {"DDD", "0"},
+                                     {"ADD", "1"},
+                                     {"FFF", "15"},
+                                     {"GGG", "15"},
+                                     {"KKK", "31"},
+                                     {"UUU", "1150111"}})
         attributes += formatText(" %s=\"%s\"", key, ConfigXml::save(value));
     EXPECT_EQ(readFile(folder.path() / "Zelvit_config.xml"),
-              formatText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <ABCD%s/>\n    <BCDE FFFF=\"%s\"/>\n</config>\n", attributes, ConfigXml::save("1")));
+              formatText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <ABCD%s/>\n    <BCDE "
+                         "FFFF=\"%s\"/>\n</config>\n",
+                         attributes, ConfigXml::save("1")));
     EXPECT_EQ(ConfigXml::writeCount, writes + 1);
     resetProcessState();
 }
@@ -92,7 +102,8 @@ TEST_F(StoreTest, ADamagedSaveIsMovedAsideAndTheLastGoodCopyTakesOver)
 {
     start({.saved = {{StoreKey::language, LANGUAGE_SPANISH}}});
     int number = 0;
-    for (const std::string damaged : {"", "<config><ABCD AAA=\"B", "<config><ABCD/><BCDE/></config>", "<config><BCDE FFFF=\"B\"/></config>"}) {
+    for (const std::string damaged : {"", "<config><ABCD AAA=\"B", "<config><ABCD/><BCDE/></config>",
+                                      "<config><BCDE FFFF=\"B\"/></config>"}) {
         const unsigned coins = gameData().coins += 100;
         game->background();
         game->kill();
@@ -137,7 +148,13 @@ TEST_F(StoreTest, TheTitleRefusesWhenNoSaveCanBeWritten)
 
 TEST_F(StoreTest, ValuesThatIndexTablesAreBroughtIntoRange)
 {
-    start({.saved = {{StoreKey::language, 5}, {StoreKey::unlockedLevel, 999}, {StoreKey::stageProgress, -4}, {StoreKey::lockLevel, 50}, {StoreKey::stageStars(1, 1), 70}, {StoreKey::stageStars(1, 2), -1}, {StoreKey::ingredientLevel(101), 9}}});
+    start({.saved = {{StoreKey::language, 5},
+                     {StoreKey::unlockedLevel, 999},
+                     {StoreKey::stageProgress, -4},
+                     {StoreKey::lockLevel, 50},
+                     {StoreKey::stageStars(1, 1), 70},
+                     {StoreKey::stageStars(1, 2), -1},
+                     {StoreKey::ingredientLevel(101), 9}}});
     EXPECT_EQ(gameData().language, LANGUAGE_ENGLISH);
     EXPECT_EQ(gameData().unlockedLevel, 121);
     EXPECT_EQ(gameData().stageProgress, 1);

@@ -1,5 +1,5 @@
-#include "core/bridge/PlatfromBridge.h"
 #include "host/desktop/DesktopHost.h"
+#include "core/bridge/PlatfromBridge.h"
 #include "support/GameTest.h"
 
 namespace zelvit::test {
@@ -22,7 +22,9 @@ TEST_F(DesktopHostTest, PurchasesAndVideosAreQuestionsAndAdvertisementsShowNothi
         bridge().openUrl(LINK_MORE_GAMES);
         game->frame();
 
-        EXPECT_THAT(game->takeEvents().boxes, ElementsAre(HasSubstr("charges nothing"), HasSubstr("no advertisements"), HasSubstr("not set up")));
+        EXPECT_THAT(game->takeEvents().boxes,
+                    ElementsAre(HasSubstr("charges nothing"), HasSubstr("no advertisements"),
+                                HasSubstr("not set up")));
         EXPECT_EQ(game->saved(StoreKey::coins), yes ? 1500 : 0);
         EXPECT_EQ(gameData().videoRewardPending, yes);
     }

@@ -21,7 +21,10 @@ protected:
         const auto sourceFile = scratch.path() / "AppActivity.java";
         const auto outputFile = scratch.path() / "output";
         std::ofstream(sourceFile) << source;
-        const auto command = formatText("SDL_AUDIODRIVER=dummy '%s' -Xcheck:jni '%s' '%s' '%s' '%s' '%s' >'%s' 2>&1", ZELVIT_JAVA, sourceFile.string(), ZELVIT_JNI_LIBRARY, packageFolder().string(), game->saveFile().parent_path().string(), saveWhilePaused.string(), outputFile.string());
+        const auto command = formatText(
+            "SDL_AUDIODRIVER=dummy '%s' -Xcheck:jni '%s' '%s' '%s' '%s' '%s' >'%s' 2>&1", ZELVIT_JAVA,
+            sourceFile.string(), ZELVIT_JNI_LIBRARY, packageFolder().string(),
+            game->saveFile().parent_path().string(), saveWhilePaused.string(), outputFile.string());
         const int status = std::system(command.c_str());
 
         const std::string output = readFile(outputFile).value();

@@ -71,7 +71,8 @@ public:
     /// Does nothing when the atlas has been asked for before.
     static void initImageResourse(Atlas id);
     static void removeImageResourseById(Atlas id);
-    /// Starts decoding the textures of the atlases that screens load later, so that opening one does not stall.
+    /// Starts decoding the textures of the atlases that screens load later, so that opening one does not
+    /// stall.
     static void prefetchUnloaded();
     /// Copies the name of the atlas's texture file, cut to fit, with a terminating zero.
     static void getImagePlistNameById(Atlas id, std::span<char> out);
