@@ -2,6 +2,7 @@
 
 #include "Animations.h"
 #include "Art.h"
+#include "Sounds.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -54,6 +55,7 @@ void bakePackage(const fs::path& sources, const fs::path& destination, const eng
     bakeSkeletons(sources, art, package);
     bakeParticles(sources, art, package);
     bakeArt(art, key, cache, package);
+    bakeSounds(sources, cache, package);
 
     package.removeStale();
 }
