@@ -1,0 +1,28 @@
+#include "level/dialogs/Interstitial.h"
+
+#include "core/bridge/PlatfromBridge.h"
+#include "core/state/GameData.h"
+
+namespace zelvit {
+namespace {
+
+constexpr int lastLevelWithoutAds = 2;
+constexpr int lastLevelAtHalfPace = 5;
+constexpr int resultScreenPlacement = 1;
+
+} // namespace
+
+void showInterstitialIfDue()
+{
+    auto& data = gameData();
+    if (data.unlockedLevel <= lastLevelWithoutAds)
+        return;
+    if (data.unlockedLevel <= lastLevelAtHalfPace) {
+        if (++data.adPacingCounter <= 1)
+            return;
+        data.adPacingCounter = 0;
+    }
+    bridge().showInsetAd(resultScreenPlacement);
+}
+
+} // namespace zelvit

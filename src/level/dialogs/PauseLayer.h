@@ -1,0 +1,38 @@
+// The pause dialog of the level and the bonus game. It stops the world, power clock included, so the time it was
+// open is credited to power when it is left. Add it to the scene's main layer with `TAG_PAUSE`.
+#pragma once
+
+#include "core/ui/Dialog.h"
+
+namespace zelvit {
+
+class PauseLayer : public Dialog {
+public:
+    static PauseLayer* create() { return engine::create<PauseLayer>(); }
+    bool init() override;
+
+    /// False during either slide, when the world still or again runs.
+    bool holdsWorld() const { return arrived_ && !isClosing(); }
+
+private:
+    void initSkin();
+    void inCallback() override;
+    void menuCallback(MenuItem* sender) override;
+
+    void switchMusic();
+    void switchEffects();
+    void restart();
+    void quit();
+    /// What every way out does: lets the world run again and credits the paused time.
+    void leave();
+    void updatePower();
+
+    Toggle* musicToggle = nullptr;
+    Toggle* effectToggle = nullptr;
+    std::int64_t pauseStart = 0;
+    std::int64_t secondsAwayAtStart_ = 0;
+    bool inLittleGame = false;
+    bool arrived_ = false;
+};
+
+} // namespace zelvit
