@@ -13,6 +13,7 @@
 #include "core/ui/ImageControl.h"
 #include "core/ui/Utils.h"
 #include "engine/assets/TextureArchive.h"
+#include "level/dialogs/HintLayer.h"
 
 namespace zelvit {
 namespace {
@@ -45,7 +46,7 @@ void WelcomeScene::onAppeared()
     addXml();
     installHostEffects();
     if (bridge().updateVersion()) {
-        // WIRE(HintLayer): addChild(HintLayer::createHint(HINT_UPDATE), 10)
+        addChild(HintLayer::createHint(HINT_UPDATE), 10);
     }
 }
 

@@ -76,8 +76,10 @@ void GameData::readPowerData()
     const SaveBatch batch;
     const unsigned now = powerStamp();
     // A stamp from the future means that the clock was set back or has wrapped.
-    if (const unsigned stamp = stored(StoreKey::powerStamp); stamp < now)
+    if (const unsigned stamp = stored(StoreKey::powerStamp); stamp < now) {
         powerSeconds += now - stamp;
+        secondsAway += now - stamp;
+    }
     store(StoreKey::powerStamp, now);
 
     if (!infinitePowerOn)

@@ -55,6 +55,7 @@ public:
 
     bool hasCoins(int price) const { return coins >= static_cast<unsigned>(price); }
     bool hasCash(int price) const { return cash >= static_cast<unsigned>(price); }
+    bool canStartStage() const { return power >= stagePowerCost || infinitePowerOn; }
     /// Takes the cash, which the player must have, and counts it towards its achievement. Does not save it.
     void spendCash(int price);
     /// Starts an hour of unlimited power from now, and stores that.
@@ -107,6 +108,8 @@ public:
     int powerMax = 0;
     /// Gathered towards the next point.
     unsigned powerSeconds = 0;
+    /// All the time that `readPowerData` has credited since the start.
+    unsigned secondsAway = 0;
     int powerCountdownMin = 4;
     int powerCountdownSec = 60;
     bool infinitePowerOn = false;

@@ -28,6 +28,7 @@ constexpr NamedField fields[] = {
     FIELD(power),
     FIELD(powerMax),
     FIELD(powerSeconds),
+    FIELD(secondsAway),
     FIELD(powerCountdownMin),
     FIELD(powerCountdownSec),
     FIELD(infinitePowerOn),

@@ -61,7 +61,8 @@ void ClosingLoseLayer::menuCallback(MenuItem* sender)
 
     if (sender->tag() == Retry && gameData().canStartStage()) {
         sender->setEnabled(false);
-        // WIRE(TopInformation): mPowerAction(panel(), at({453, 447}), false, bubbleActionQuick(powerLogo), powerCallback)
+        // WIRE(TopInformation): mPowerAction(panel(), at({453, 447}), false, bubbleActionQuick(powerLogo),
+        // powerCallback)
         powerCallback();
     } else {
         // WIRE(LevelScene): director().replaceScene(LevelScene::createScene());
@@ -76,7 +77,8 @@ void ClosingLoseLayer::powerCallback()
         data.saveData(SAVE_POWER);
     }
     // WIRE(TopInformation): TopInformation::updataTopData();
-    // WIRE(GameScene): run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene()); })));
+    // WIRE(GameScene): run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene());
+    // })));
 }
 
 } // namespace zelvit

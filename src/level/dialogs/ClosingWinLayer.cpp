@@ -21,7 +21,8 @@ void countWinForSignIn()
 {
     if (stored(StoreKey::signInDay) >= dayStamp())
         return;
-    // WIRE(SignInLayer): SignInLayer::showSingin = false; store(StoreKey::signInWinsToday, ++SignInLayer::playCount);
+    // WIRE(SignInLayer): SignInLayer::showSingin = false; store(StoreKey::signInWinsToday,
+    // ++SignInLayer::playCount);
 }
 
 } // namespace
@@ -47,8 +48,8 @@ void ClosingWinLayer::initSkin(int stars, const std::vector<int>& /*specialItems
     picture(localised("closing_win_you_get_%d.png"), {320, 596}, 1);
 
     buttons_[Close] = popInButton("public_ui_close.png", Close, {557, 874});
-    buttons_[Continue] =
-        popInButton({"public_closing_menu.png", localised("closing_win_continue_%d.png")}, Continue, {374, 404});
+    buttons_[Continue] = popInButton({"public_closing_menu.png", localised("closing_win_continue_%d.png")},
+                                     Continue, {374, 404});
     buttons_[Continue]->setScale(0.9f);
     for (MenuItem* item : buttons_)
         item->setEnabled(false);
@@ -79,7 +80,8 @@ void ClosingWinLayer::settlement(int stars)
 void ClosingWinLayer::showEarnings(const Settlement& earned)
 {
     const auto show = [&](int amount, float amountEndX, const char* icon, float iconX) {
-        digits(earningsFont, std::to_string(amount), {amountEndX, earningsY}, 1)->setAnchor(Anchor::middleRight);
+        digits(earningsFont, std::to_string(amount), {amountEndX, earningsY}, 1)
+            ->setAnchor(Anchor::middleRight);
         picture(icon, {iconX, earningsY}, 1);
     };
     if (earned.cash > 0)
@@ -100,7 +102,8 @@ void ClosingWinLayer::showEarnings(const Settlement& earned)
 void ClosingWinLayer::showBonusMeter()
 {
     if (offersBonusGame()) {
-        Utils::addArmature("sanwenzhidonghuaA", Armature::Loop::Forever, Anchor::middle, at(meterPoint), panel(), 1);
+        Utils::addArmature("sanwenzhidonghuaA", Armature::Loop::Forever, Anchor::middle, at(meterPoint),
+                           panel(), 1);
         return;
     }
     picture("littleGame_star_b.png", meterPoint, 1);
@@ -129,7 +132,8 @@ void ClosingWinLayer::inCallback()
 void ClosingWinLayer::starAction(Sprite* star, float wait)
 {
     star->setScale(0.5f);
-    star->run(sequence(delay(wait), together(fadeIn(0.2f), scaleThrough({{0.12f, 1.2f}, {0.06f, 0.8f}, {0.02f, 1}})),
+    star->run(sequence(delay(wait),
+                       together(fadeIn(0.2f), scaleThrough({{0.12f, 1.2f}, {0.06f, 0.8f}, {0.02f, 1}})),
                        call([this, star] { starActCallback(star); })));
 }
 

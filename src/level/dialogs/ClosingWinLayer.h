@@ -1,5 +1,5 @@
-// The dialog that ends a won stage. Building it settles the stage; it leads on to the map or, every fifth win,
-// to the bonus game.
+// The dialog that ends a won stage. Building it settles the stage; it leads on to the map or, every fifth
+// win, to the bonus game.
 #pragma once
 
 #include "core/ui/Dialog.h"

@@ -130,7 +130,8 @@ void HintLayer::openShop([[maybe_unused]] HINT_TYPE lack)
         outAction();
         return;
     }
-    // WIRE(StoreLayer): cash or power page by `lack`; changeMulitplex on the map's TAG_STORE, or add one at z 10
+    // WIRE(StoreLayer): cash or power page by `lack`; changeMulitplex on the map's TAG_STORE, or add one at z
+    // 10
     removeFromParent();
 }
 

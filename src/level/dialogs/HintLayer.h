@@ -1,4 +1,5 @@
-// The game's one notice dialog: the lucky-wheel offer, a lack of cash or power, and the prompts to rate or update.
+// The game's one notice dialog: the lucky-wheel offer, a lack of cash or power, and the prompts to rate or
+// update.
 #pragma once
 
 #include "core/ui/Dialog.h"

@@ -11,8 +11,8 @@ public:
 
     static NoWaitUnlock* create() { return engine::create<NoWaitUnlock>(); }
 
-    /// `callback` gets both buttons, tagged `closeTag` and `lockId`. It does the buying, and closes the dialog
-    /// with `outAction`.
+    /// `callback` gets both buttons, tagged `closeTag` and `lockId`. It does the buying, and closes the
+    /// dialog with `outAction`.
     void initSkin(MenuCallback callback, int unlockLevel, int cashPrice, int lockId);
 
 private:

@@ -36,7 +36,8 @@ void OverTimeLayer::initSkin(int guestsLeft)
     cashLabel = addPurse(*this, gameData().coins);
 
     Sprite* timeLogo = popIn(picture("jsjs_sj_logo.png", {122, 436}, 1));
-    Canvas::inFractionsOf(timeLogo).digits("bmFont/jsjs_num4.fnt", formatText("+%dS", extraSeconds), {0.5f, 0.2321f});
+    Canvas::inFractionsOf(timeLogo).digits("bmFont/jsjs_num4.fnt", formatText("+%dS", extraSeconds),
+                                           {0.5f, 0.2321f});
 
     Label* sentence = label(showShortfall(guestsLeft), Fonts::system, 30, {255, 255, 255}, {320, 700}, 1);
     sentence->shrinkToFit({460, 60});
@@ -50,7 +51,9 @@ std::string OverTimeLayer::showShortfall(int guestsLeft)
 {
     const auto& data = gameData();
     const int money = static_cast<int>(data.passMoney - static_cast<float>(data.levelMoney));
-    const auto figure = [&](int number, float x) { digits("bmFont/jsjs_num2.fnt", std::to_string(number), {x, 570}, 2); };
+    const auto figure = [&](int number, float x) {
+        digits("bmFont/jsjs_num2.fnt", std::to_string(number), {x, 570}, 2);
+    };
 
     if (data.goalType != LEVEL_GOAL_PEOPLE) {
         picture("jsjs_coin_ui.png", {320, 600}, 1);
@@ -83,7 +86,8 @@ void OverTimeLayer::menuCallback(MenuItem* sender)
         cashLabel->setText(std::to_string(data.cash));
     }
     sound().playSound(Sfx::click);
-    // WIRE(GameScene): if (auto* level = dynamic_cast<GameScene*>(parent())) level->overTimeCallback(sender->tag());
+    // WIRE(GameScene): if (auto* level = dynamic_cast<GameScene*>(parent()))
+    // level->overTimeCallback(sender->tag());
     outAction();
 }
 

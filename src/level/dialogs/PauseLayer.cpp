@@ -146,11 +146,13 @@ void PauseLayer::updatePower()
     auto& data = gameData();
     // Time in the background was credited on the way back.
     const std::int64_t away = data.secondsAway - secondsAwayAtStart_;
-    const std::int64_t seconds = data.powerSeconds + std::max<std::int64_t>(0, wallClockSeconds() - pauseStart - away);
+    const std::int64_t seconds =
+        data.powerSeconds + std::max<std::int64_t>(0, wallClockSeconds() - pauseStart - away);
 
     data.powerSeconds = static_cast<unsigned>(seconds % secondsPerPowerPoint);
     if (data.power < data.powerMax)
-        data.power = static_cast<int>(std::min<std::int64_t>(data.powerMax, data.power + seconds / secondsPerPowerPoint));
+        data.power = static_cast<int>(
+            std::min<std::int64_t>(data.powerMax, data.power + seconds / secondsPerPowerPoint));
 
     const SaveBatch batch;
     if (data.power >= data.powerMax)

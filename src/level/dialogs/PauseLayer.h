@@ -1,5 +1,5 @@
-// The pause dialog of the level and the bonus game. It stops the world, power clock included, so the time it was
-// open is credited to power when it is left. Add it to the scene's main layer with `TAG_PAUSE`.
+// The pause dialog of the level and the bonus game. It stops the world, power clock included, so the time it
+// was open is credited to power when it is left. Add it to the scene's main layer with `TAG_PAUSE`.
 #pragma once
 
 #include "core/ui/Dialog.h"

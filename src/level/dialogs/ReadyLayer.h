@@ -10,8 +10,8 @@ public:
     static ReadyLayer* create() { return engine::create<ReadyLayer>(); }
     bool init() override;
 
-    /// `guests` is 0 in a stage whose goal is money. `whenGone` runs once the strip has left, and is to remove
-    /// the banner.
+    /// `guests` is 0 in a stage whose goal is money. `whenGone` runs once the strip has left, and is to
+    /// remove the banner.
     void initSkin(int money, int guests, Action whenGone);
 
 private:
