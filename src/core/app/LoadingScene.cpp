@@ -4,6 +4,7 @@
 #include "core/ui/ImageControl.h"
 #include "core/ui/Utils.h"
 #include "engine/audio/Audio.h"
+#include "hub/LevelScene.h"
 
 namespace zelvit {
 namespace {
@@ -116,7 +117,7 @@ void LoadingScene::resAsyncCallback(Texture*)
     if (++arrivedTextures_ != std::size(backgroundTextures))
         return;
     run(sequence(delay(1), call([] {
-                     // WIRE(LevelScene): director().pushScene(LevelScene::createScene())
+                     director().pushScene(LevelScene::createScene());
                  })));
 }
 

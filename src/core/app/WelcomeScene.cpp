@@ -14,6 +14,7 @@
 #include "core/ui/Utils.h"
 #include "engine/assets/TextureArchive.h"
 #include "level/dialogs/HintLayer.h"
+#include "hub/SettingLayer.h"
 
 namespace zelvit {
 namespace {
@@ -119,7 +120,7 @@ void WelcomeScene::menuCallback(Node* sender)
     case Start: director().replaceScene(LoadingScene::createScene()); break;
     case MoreGames: bridge().openUrl(LINK_MORE_GAMES); break;
     case Settings:
-        // WIRE(SettingLayer): addChild(SettingLayer::create(), 16)
+        addChild(SettingLayer::create(), 16);
         break;
     }
 }

@@ -1,0 +1,98 @@
+#include "hub/LevelAddButton.h"
+
+#include "core/sound/SoundData.h"
+#include "core/state/AchievementData.h"
+#include "core/ui/ActionUtil.h"
+#include "hub/LevelScene.h"
+#include "hub/RemindInformation.h"
+
+#include <algorithm>
+
+namespace zelvit {
+namespace {
+
+enum Button { IngredientUpgrades = 1, KitchenUpgrades = 2, RecipeBook = 3, Achievements = 4 };
+
+} // namespace
+
+bool LevelAddButton::init()
+{
+    for (Node** panel : {&leftPanel, &bottomPanel}) {
+        *panel = Layer::create();
+        (*panel)->setCascadesOpacity(true);
+        addChild(*panel);
+    }
+    leftSkin();
+    bottomSkin();
+    inAction();
+    return true;
+}
+
+void LevelAddButton::leftSkin()
+{
+    if (isFeatureUnlocked(FEATURE_HUB_MENU))
+        addButton(leftPanel, "level_scsj.png", IngredientUpgrades, {61, 305}, 1);
+    addButton(leftPanel, "level_cfsj.png", KitchenUpgrades, {61, 180});
+}
+
+void LevelAddButton::bottomSkin()
+{
+    addButton(bottomPanel, "level_cp.png", RecipeBook, {185, 61});
+    addButton(bottomPanel, "level_cj.png", Achievements, {310, 61});
+}
+
+void LevelAddButton::addButton(Node* panel, const char* frame, int tag, Vec2 point, int z)
+{
+    const Canvas canvas = Canvas::inPointsOf(panel, bindMenu(this, &LevelAddButton::menuCallback));
+    buttons.push_back(canvas.button(frame, tag, Utils::setAbsoluteLeftPos(point.x, point.y), z));
+}
+
+void LevelAddButton::inAction()
+{
+    leftPanel->setY(-height());
+    bottomPanel->setX(-width());
+    ActionUtil::layerAction(leftPanel, {0, 0});
+    ActionUtil::layerAction(bottomPanel, {0, 0}, call([this] { inCallback(); }));
+}
+
+void LevelAddButton::inCallback()
+{
+    for (MenuItem* button : buttons)
+        ActionUtil::bubbleAction(button);
+}
+
+void LevelAddButton::outAction()
+{
+    // The toggle may unfold a new menu before this one has gone.
+    setTag(noTag);
+    leftPanel->stopAllActions();
+    bottomPanel->stopAllActions();
+    ActionUtil::layerAction(leftPanel, leftPanel->position() - Vec2{0, height()});
+    ActionUtil::layerAction(bottomPanel, bottomPanel->position() - Vec2{width(), 0},
+                            call([this] { outCallback(); }));
+}
+
+void LevelAddButton::menuCallback(MenuItem* sender)
+{
+    sound().playSound(Sfx::click);
+    const Node* menu = sender->parent();
+    Utils::addParticle(Particles::tapBurst, menu->position(), menu->parent(), menu->zOrder() + 2);
+
+    switch (sender->tag()) {
+    case IngredientUpgrades:
+        // WIRE(UpgradeFoodLayer): LevelScene::running()->openDialog(UpgradeFoodLayer::create())
+        break;
+    case KitchenUpgrades:
+        // WIRE(UpgradeKitchenLayer): LevelScene::running()->openDialog(UpgradeKitchenLayer::create())
+        break;
+    case RecipeBook:
+        // WIRE(FoodMenuLayer): create, mulitplexSkin(0, 0), LevelScene::running()->openDialog
+        break;
+    case Achievements:
+        std::stable_sort(achievements().begin(), achievements().end());
+        // WIRE(AchievementLayer): LevelScene::running()->openDialog(AchievementLayer::create())
+        break;
+    }
+}
+
+} // namespace zelvit
