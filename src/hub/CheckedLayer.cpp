@@ -7,6 +7,7 @@
 #include "hub/LevelButton.h"
 #include "hub/LevelScene.h"
 #include "hub/TopInformation.h"
+#include "level/dialogs/HintLayer.h"
 
 #include <algorithm>
 
@@ -138,9 +139,8 @@ void CheckedLayer::inCallback()
         // WIRE(NewGuideLayer): show GUIDE_NONE on the map
         run(sequence(delay(0.5f), call([this] { guideFunc1(); })));
     }
-    if (oneIn(50)) {
-        // WIRE(HintLayer): show HINT_RATE
-    }
+    if (oneIn(50))
+        HintLayer::open(HINT_RATE);
 }
 
 void CheckedLayer::dismiss()
@@ -181,8 +181,8 @@ void CheckedLayer::menuCallback(MenuItem* sender)
     Utils::addTapBurst(sender);
     if (!stagePlayable || starting)
         return;
-    if (data.power < stagePowerCost && !data.infinitePowerOn) {
-        // WIRE(HintLayer): show HINT_NO_POWER
+    if (!data.canStartStage()) {
+        HintLayer::open(HINT_NO_POWER);
         return;
     }
     sender->setEnabled(false);
@@ -235,9 +235,8 @@ void CheckedLayer::guideFunc3()
 
 void CheckedLayer::estimate(float)
 {
-    if (oneIn(30) && gameData().stageProgress > stagesPerLevel) {
-        // WIRE(HintLayer): show HINT_RATE
-    }
+    if (oneIn(30) && gameData().stageProgress > stagesPerLevel)
+        HintLayer::open(HINT_RATE);
 }
 
 void CheckedLayer::operationCallback(MenuItem* sender)

@@ -1,5 +1,5 @@
-// The entry dialog of `GameData::currentLevel`: its stars, a tab and the targets of each stage, and the button
-// that starts the chosen stage for power.
+// The entry dialog of `GameData::currentLevel`: its stars, a tab and the targets of each stage, and the
+// button that starts the chosen stage for power.
 #pragma once
 
 #include "hub/HubDialog.h"

@@ -9,6 +9,7 @@
 #include "hub/RemindInformation.h"
 #include "hub/SettingLayer.h"
 #include "hub/TopInformation.h"
+#include "level/dialogs/HintLayer.h"
 
 namespace zelvit {
 namespace {
@@ -50,8 +51,9 @@ void LevelScene::uiSkin()
     const Canvas sides = Canvas::inPointsOf(this, bindMenu(this, &LevelScene::menuCallback));
     const auto left = Utils::setAbsoluteLeftPos;
     const auto right = Utils::setAbsoluteRightPos;
-    // WIRE(SignInLayer): data.signInRedPoint = SignInLayer::siginRedPoint(); then, if SignInLayer::showSingin,
-    // sides.button("level_sign_btn.png", SignIn, right(594, 1020), MapZ::sideButtons)
+    // WIRE(SignInLayer): data.signInRedPoint = SignInLayer::siginRedPoint(); then, if
+    // SignInLayer::showSingin, sides.button("level_sign_btn.png", SignIn, right(594, 1020),
+    // MapZ::sideButtons)
     sides.button("level_setting_btn.png", Settings, right(594, 50), MapZ::sideButtons);
     if (isFeatureUnlocked(FEATURE_ROULETTE)) {
         sides.button("level_mf.png", WheelOffer, left(50, 1020), MapZ::sideButtons);
@@ -59,8 +61,9 @@ void LevelScene::uiSkin()
     }
     if (data.stageProgress > stagesPerLevel)
         sides.button("more_game_btn.png", MoreGames, right(499, 50), MapZ::sideButtons);
-    hubMenuToggle = sides.toggle("more_toggle.png", "open_image.png", bindMenu(this, &LevelScene::toggleCallback),
-                                 HubMenu, left(60, 60), Folded, MapZ::badges);
+    hubMenuToggle =
+        sides.toggle("more_toggle.png", "open_image.png", bindMenu(this, &LevelScene::toggleCallback),
+                     HubMenu, left(60, 60), Folded, MapZ::badges);
 }
 
 void LevelScene::menuCallback(MenuItem* sender)
@@ -73,7 +76,8 @@ void LevelScene::menuCallback(MenuItem* sender)
         break;
     case Settings: addChild(SettingLayer::create(), MapZ::settings); break;
     case WheelOffer:
-        // WIRE(HintLayer): if (gameData().rouletteCooldown == 0) show HINT_ROULETTE
+        if (gameData().rouletteCooldown == 0)
+            HintLayer::open(HINT_ROULETTE);
         break;
     case MoreGames: bridge().openUrl(LINK_MORE_GAMES); break;
     }
@@ -104,7 +108,8 @@ void LevelScene::countDown()
         label->setVisible(visible);
         return label;
     };
-    powerCountLabel = addClock(data.powerCountdownMin, std::min(data.powerCountdownSec, 59), !data.infinitePowerOn);
+    powerCountLabel =
+        addClock(data.powerCountdownMin, std::min(data.powerCountdownSec, 59), !data.infinitePowerOn);
     infiniteCountLabel = addClock(data.infinitePowerMin, data.infinitePowerSec, data.infinitePowerOn);
     if (isPowerFull()) {
         powerCountLabel->setOpacity(0);

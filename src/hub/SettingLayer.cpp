@@ -3,6 +3,7 @@
 #include "core/sound/SoundData.h"
 #include "core/store/ConfigXml.h"
 #include "engine/audio/Audio.h"
+#include "level/dialogs/HintLayer.h"
 
 namespace zelvit {
 namespace {
@@ -81,7 +82,8 @@ void SettingLayer::menuCallback(MenuItem* sender)
     sound().playSound(Sfx::click);
     if (sender->tag() == Close)
         outAction();
-    // WIRE(HintLayer): else show HINT_RATE
+    else
+        HintLayer::open(HINT_RATE);
 }
 
 void SettingLayer::toggleCallback(Toggle* toggle)

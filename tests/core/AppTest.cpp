@@ -23,7 +23,7 @@ TEST_F(AppTest, TheTitlePlaysItsMusicAndLeadsThroughLoadingToTheMap)
     game->wait(1.9);
     EXPECT_NE(game->find<LoadingScene>(), nullptr);
     game->wait(0.3);
-    // WIRE(LevelScene): EXPECT_NE(runningScene()->childByTag(TAG_LEVEL_LAYER), nullptr);
+    EXPECT_NE(runningScene()->childByTag(TAG_LEVEL_LAYER), nullptr);
 }
 
 TEST_F(AppTest, TheTitleFollowsTheSavedSettingsAndProgress)

@@ -43,7 +43,7 @@ TEST_F(JavaHostTest, CommandsTravelBothWaysInOrderAndWhilePaused)
 {
     const std::string output = runActivity(activity);
     EXPECT_THAT(output, HasSubstr("link 10000"));
-    // WIRE(LevelScene): EXPECT_THAT(output, HasSubstr(R"(command {"cmd":"hideBanner"})"));
+    EXPECT_THAT(output, HasSubstr(R"(command {"cmd":"hideBanner"})"));
     EXPECT_EQ(game->saved(StoreKey::cash), 120 + 15 + 10);
 
     // The pack that was sent first is the doubled one.

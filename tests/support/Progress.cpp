@@ -39,12 +39,9 @@ Saved savedAt(int level, int stage, const Saved& changes, int stars)
         lock += levelsPerChapter;
 
     Saved saved = changes;
-    Saved way{{StoreKey::unlockedLevel, level},
-              {StoreKey::stageProgress, stageNumber(level, stage)},
-              {StoreKey::lockLevel, lock},
-              {StoreKey::restockLessonDone, 1},
-              {StoreKey::burntLessonDone, 1},
-              {StoreKey::seatBought(secondSeat), level >= secondSeatLevel}};
+    Saved way{{StoreKey::unlockedLevel, level}, {StoreKey::stageProgress, stageNumber(level, stage)},
+              {StoreKey::lockLevel, lock},      {StoreKey::restockLessonDone, 1},
+              {StoreKey::burntLessonDone, 1},   {StoreKey::seatBought(secondSeat), level >= secondSeatLevel}};
     for (int won = 0; won < stageNumber(level, stage) - 1; ++won)
         way[StoreKey::stageStars(won / stagesPerLevel + 1, won % stagesPerLevel + 1)] = stars;
     for (const Milestone& milestone : milestoneRewardArr)

@@ -116,9 +116,7 @@ void LoadingScene::resAsyncCallback(Texture*)
 {
     if (++arrivedTextures_ != std::size(backgroundTextures))
         return;
-    run(sequence(delay(1), call([] {
-                     director().pushScene(LevelScene::createScene());
-                 })));
+    run(sequence(delay(1), call([] { director().pushScene(LevelScene::createScene()); })));
 }
 
 } // namespace zelvit

@@ -13,8 +13,8 @@
 #include "core/ui/ImageControl.h"
 #include "core/ui/Utils.h"
 #include "engine/assets/TextureArchive.h"
-#include "level/dialogs/HintLayer.h"
 #include "hub/SettingLayer.h"
+#include "level/dialogs/HintLayer.h"
 
 namespace zelvit {
 namespace {
@@ -119,9 +119,7 @@ void WelcomeScene::menuCallback(Node* sender)
     switch (sender->tag()) {
     case Start: director().replaceScene(LoadingScene::createScene()); break;
     case MoreGames: bridge().openUrl(LINK_MORE_GAMES); break;
-    case Settings:
-        addChild(SettingLayer::create(), 16);
-        break;
+    case Settings: addChild(SettingLayer::create(), 16); break;
     }
 }
 

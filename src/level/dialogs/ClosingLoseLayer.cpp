@@ -3,6 +3,8 @@
 #include "core/sound/SoundData.h"
 #include "core/ui/ActionUtil.h"
 #include "core/ui/ImageControl.h"
+#include "hub/LevelScene.h"
+#include "hub/TopInformation.h"
 #include "level/dialogs/Interstitial.h"
 
 namespace zelvit {
@@ -61,11 +63,11 @@ void ClosingLoseLayer::menuCallback(MenuItem* sender)
 
     if (sender->tag() == Retry && gameData().canStartStage()) {
         sender->setEnabled(false);
-        // WIRE(TopInformation): mPowerAction(panel(), at({453, 447}), false, bubbleActionQuick(powerLogo),
-        // powerCallback)
-        powerCallback();
+        TopInformation::mPowerAction(panel(), at({453, 447}), false,
+                                     call([this] { ActionUtil::bubbleActionQuick(powerLogo); }),
+                                     call([this] { powerCallback(); }));
     } else {
-        // WIRE(LevelScene): director().replaceScene(LevelScene::createScene());
+        director().replaceScene(LevelScene::createScene());
     }
 }
 
@@ -76,7 +78,7 @@ void ClosingLoseLayer::powerCallback()
         data.power -= stagePowerCost;
         data.saveData(SAVE_POWER);
     }
-    // WIRE(TopInformation): TopInformation::updataTopData();
+    TopInformation::updataTopData();
     // WIRE(GameScene): run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene());
     // })));
 }

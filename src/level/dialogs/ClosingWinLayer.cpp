@@ -4,6 +4,8 @@
 #include "core/state/WallClock.h"
 #include "core/store/ConfigXml.h"
 #include "core/ui/ImageControl.h"
+#include "hub/LevelScene.h"
+#include "hub/TopInformation.h"
 #include "level/dialogs/Interstitial.h"
 #include "level/dialogs/Settlement.h"
 
@@ -145,7 +147,7 @@ void ClosingWinLayer::starActCallback(Node* star)
         return;
     if (!wasFirstStage_)
         countWinForSignIn();
-    // WIRE(TopInformation): TopInformation::updataTopData();
+    TopInformation::updataTopData();
     for (MenuItem* item : buttons_)
         item->setEnabled(true);
 }
@@ -163,7 +165,7 @@ void ClosingWinLayer::menuCallback(MenuItem* sender)
         if (hasNext && data.canStartStage() && data.currentLevel < data.lockLevel)
             data.mapEntryRequest = MAP_ENTRY_LEVEL_DIALOG;
     }
-    // WIRE(LevelScene): director().replaceScene(LevelScene::createScene());
+    director().replaceScene(LevelScene::createScene());
 }
 
 } // namespace zelvit

@@ -2,6 +2,7 @@
 
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
+#include "hub/TopInformation.h"
 
 namespace zelvit {
 namespace {
@@ -90,7 +91,8 @@ void HintLayer::menuCallback(MenuItem* sender)
     const int tag = sender->tag();
     if (tag != WheelForCoins)
         sound().playSound(Sfx::click);
-    // WIRE(TopInformation): if (tag != Close) TopInformation::RemoveBeforeLayer();
+    if (tag != Close)
+        TopInformation::RemoveBeforeLayer();
 
     switch (tag) {
     case Video:

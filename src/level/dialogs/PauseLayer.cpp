@@ -4,6 +4,7 @@
 #include "core/store/ConfigXml.h"
 #include "core/ui/ImageControl.h"
 #include "engine/audio/Audio.h"
+#include "hub/LevelScene.h"
 
 #include <algorithm>
 
@@ -116,7 +117,7 @@ void PauseLayer::restart()
     auto& data = gameData();
     if (!hasBarelyBegun() && !data.infinitePowerOn) {
         if (data.power < stagePowerCost) {
-            // WIRE(LevelScene): director().replaceScene(LevelScene::createScene());
+            director().replaceScene(LevelScene::createScene());
             return;
         }
         data.power -= stagePowerCost;
@@ -131,7 +132,7 @@ void PauseLayer::quit()
     if (!inLittleGame && hasBarelyBegun() && !gameData().infinitePowerOn)
         gameData().pendingPowerRefund = true;
     leave();
-    // WIRE(LevelScene): director().replaceScene(LevelScene::createScene());
+    director().replaceScene(LevelScene::createScene());
 }
 
 void PauseLayer::leave()
