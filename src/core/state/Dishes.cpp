@@ -27,7 +27,7 @@ const std::array<DishUnlock, dishCount> finishUnlockArr{{
     {1079, 1, 322}, {1080, 3, 328}, {1081, 3, 334}, {1082, 3, 340}, {1083, 3, 346}, {1084, 3, 352},
 }};
 
-const std::array<Recipe, dishCount> finishRecipeArr{{
+const std::array<DishRecipe, dishCount> finishRecipeArr{{
     {2, {101, grill}},                           // 1001
     {3, {102, 101, grill}},                      // 1002
     {3, {103, 103, grill}},                      // 1003

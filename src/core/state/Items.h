@@ -91,7 +91,7 @@ struct DishUnlock {
     int unlockStage;
 };
 
-struct Recipe {
+struct DishRecipe {
     int count;
     std::array<int, 7> slots;
 
@@ -108,7 +108,7 @@ struct LevelGoal {
 
 /// Both by dish id - `firstDish`.
 extern const std::array<DishUnlock, dishCount> finishUnlockArr;
-extern const std::array<Recipe, dishCount> finishRecipeArr;
+extern const std::array<DishRecipe, dishCount> finishRecipeArr;
 /// By `stageNumber` - 1.
 extern const std::array<LevelGoal, stageCount> levelGoalArr;
 
@@ -116,7 +116,7 @@ inline const DishUnlock& unlockOf(int dishId)
 {
     return finishUnlockArr.at(dishId - firstDish);
 }
-inline const Recipe& recipeOf(int dishId)
+inline const DishRecipe& recipeOf(int dishId)
 {
     return finishRecipeArr.at(dishId - firstDish);
 }

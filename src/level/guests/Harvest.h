@@ -1,0 +1,46 @@
+// A heap of coins that a guest leaves, in the level and in the bonus game. The node stays at the origin of a
+// layer that shares the coin register's coordinates.
+#pragma once
+
+#include "core/Common.h"
+
+namespace zelvit {
+
+class Harvest : public Node {
+public:
+    enum Bonus { NoBonus = 0, CashBonus = 1, PowerBonus = 2 };
+
+    static Harvest* create() { return engine::create<Harvest>(); }
+
+    /// Drops the heap in at `x`. Its `grade`, 1 to 5, sets its size; it is worth `payment + bonusCoins +
+    /// tipCoins`.
+    void initSkin(float x, int grade, int payment, int bonusType, int bonusCoins, bool onUpperRow,
+                  int tipCoins);
+    /// Collects the heap, once: its worth joins the level's money when the first coin reaches the register.
+    void moveAction();
+    bool containsPoint(Vec2 point) const;
+
+    /// The picture in the running scene's HUD that coins fly to.
+    static inline Weak<Node> coinRegister;
+
+    Weak<Sprite> hitSprite, bonusIcon;
+    /// The heap has landed and may be collected.
+    bool ready = false;
+    /// The seat that it keeps from the next guest.
+    int seat = 0;
+
+private:
+    void initHarvestAction(Sprite* sprite, float wait, Action then = {});
+    void moneyFlyAction(Sprite* coin, float wait, bool first);
+    void moneyCallFunc();
+    void moneyCallFuncNormal();
+    void addRisingAmount(const char* font, const std::string& text, Vec2 position, int z, float wait = 0);
+
+    Weak<Armature> pile;
+    int coins = 0;
+    int registerBonus = 0;
+    int tip = 0;
+    bool upperRow = false;
+};
+
+} // namespace zelvit

@@ -1,0 +1,33 @@
+// The board that slides down from the top and shows how a dish is made.
+#pragma once
+
+#include "core/Common.h"
+
+namespace zelvit {
+
+/// What is written on the board: the dish, its items and its cooking tool.
+class Recipe : public Layer {
+public:
+    static Recipe* create() { return engine::create<Recipe>(); }
+    void BlackboardSkin(int dishId);
+};
+
+class Blackboard : public Layer {
+public:
+    static Blackboard* create() { return engine::create<Blackboard>(); }
+    bool init() override;
+
+    /// Drinks and snacks have no recipe, and leave the board as it is.
+    void updataRecipe(int id);
+    void showBlackboard(bool show);
+
+    Sprite* board = nullptr;
+    /// The board is down or on its way down.
+    bool shown = false;
+    int dishId = 0;
+
+private:
+    Weak<Recipe> recipe;
+};
+
+} // namespace zelvit

@@ -1,0 +1,223 @@
+// The level from set-up to result: the ready banner, the clock, the goal marks, overtime, and win or loss.
+
+#include "level/scene/GameScene.h"
+
+#include "core/bridge/PlatfromBridge.h"
+#include "core/sound/SoundData.h"
+#include "core/state/CalculateTimes.h"
+#include "core/ui/ActionUtil.h"
+#include "core/ui/ImageControl.h"
+#include "level/kitchen/BubbleFood.h"
+#include "level/kitchen/FinishFood.h"
+#include "level/kitchen/FoodTrough.h"
+
+namespace zelvit {
+namespace {
+
+constexpr int stageSeconds = 90;
+constexpr int firstStageSeconds = 30;
+/// The first tick comes before anyone has seen the clock, so it shows 0:20.
+constexpr int overtimeSeconds = 21;
+
+enum Z { AwningZ = 1, KitchenZ = 4, ReadyZ = 30, BackdropZ = 48, TopBarZ = 49, ResultZ = 50 };
+
+const StaticsReset statics{GameScene::gTime, GameScene::gIsGuideing, GameScene::AI_makeingJG,
+                           GameScene::AI_makeingHFBJ, GameScene::AI_makeingZYG};
+
+} // namespace
+
+Scene* GameScene::createScene()
+{
+    Scene* scene = Scene::create();
+    scene->addChild(create(), 0, TAG_GAME_LAYER);
+    return scene;
+}
+
+bool GameScene::init()
+{
+    for (const Atlas atlas : {Atlas::OrderBox, Atlas::Smoke, Atlas::Hud, Atlas::PayToSkip, Atlas::LevelProps})
+        ImageControl::initImageResourse(atlas);
+
+    GameData& data = gameData();
+    data.savePowerData();
+    CalculateTimes::addTo(this);
+    data.levelMoney = 0;
+    data.moneyChanged = false;
+    data.phoneLinesUsed = 0;
+    data.feverOn = false;
+    rng().seedFromClock();
+
+    gTime = isFirstStage() ? firstStageSeconds : stageSeconds;
+    gIsGuideing = false;
+    gFoodVec.clear();
+    gDrinkVec.clear();
+    gDrinkToggleVec.clear();
+    removeTray(leftStation);
+    removeTray(rightStation);
+    FinishFood::initFoodVec();
+
+    initSkin();
+    initLayerTop();
+    girdSkin();
+    btnSkin();
+    initCookingTool();
+
+    // WIRE(ReadyLayer): create, initSkin(int(data.passMoney), hasGuestGoal() ? data.targetGuests : 0, call
+    // gameStep), keep in readyLayer, add at ReadyZ; in place of the next line
+    scheduleOnce(&GameScene::gameStep, 4.05f);
+    bridge().showBanner(true);
+    return true;
+}
+
+void GameScene::initSkin()
+{
+    kitchenLayer = Layer::create();
+    addChild(kitchenLayer, KitchenZ);
+    Utils::addSpriteFrame(formatText("levelBg_%d.png", backgroundOf(gameData().currentLevel)),
+                          visibleSize().at(0.5f, 1), this)
+        ->setAnchor(Anchor::middleTop);
+
+    for (const char* skeleton :
+         {"smoke", "Hheiyan", "ash_bin", "jinbi_1", "jinbi_3", "jinbi_5", "question_mark"})
+        ImageControl::addArmatureFileInfoControl(std::string("skeleton/") + skeleton);
+
+    bin = Armature::create("ljt");
+    bin->setAnchor(Anchor::middleTop);
+    bin->setPosition(Utils::setAbsolutePos(68, 217));
+    kitchenLayer->addChild(bin, 2);
+    binArea = kitchen().picture("lajitongAnniu.png", {39, 120}, 3);
+    binArea->setOpacity(0);
+}
+
+void GameScene::onAppeared()
+{
+    sound().playMusic(Music::level);
+    if (isFirstStage() && peopleCount == 0)
+        showGuide(GUIDE_NONE);
+}
+
+void GameScene::onExit()
+{
+    // A station may still be cooking or burning behind the result dialog.
+    for (const LoopSlot slot : {LOOP_BURN_LEFT, LOOP_BURN_RIGHT, LOOP_WAFFLE_MACHINE, LOOP_GRILL,
+                                LOOP_FRIES_MACHINE, LOOP_CLOCK_LEFT, LOOP_CLOCK_RIGHT})
+        sound().stopLoop(slot);
+}
+
+void GameScene::gameStep()
+{
+    startAction();
+    addEvent();
+    schedule(&GameScene::watingStep, 1);
+    schedule(&GameScene::timeStep, 1);
+    schedule(&GameScene::updataPlayingMoney, 0.1f);
+    scheduleSpawning(2.5f);
+}
+
+void GameScene::scheduleSpawning(float firstGuestSeconds)
+{
+    scheduleOnce(&GameScene::createGuest, firstGuestSeconds);
+    scheduleOnce(&GameScene::createGuestStepOnce, firstGuestSeconds + 0.5f);
+}
+
+void GameScene::startAction()
+{
+    if (readyLayer)
+        readyLayer->removeFromParent();
+
+    Sprite* logo = kitchen().picture("gs_start.png", {320, 900}, 10);
+    logo->setOpacity(0);
+    ActionUtil::startLogoAct(logo);
+    kitchenLayer->addChild(FoodTrough::create(), 11);
+
+    const int layout = kitchenLayoutOf(gameData().currentLevel);
+    const Vec2 place = Utils::setAbsolutePos(320, 1091);
+    Sprite* awning =
+        Utils::addSpriteFrame(formatText("pengbu_%02d.png", layout), place + Vec2{0, 200}, this, AwningZ);
+    if (layout == 1)
+        awning->setScale(visibleSize().width / designSize.width, 1);
+    ActionUtil::inOrOutAction(awning, 0.2f, place, ORIENTATION_DOWN, true);
+    sound().playSound(Sfx::awning);
+}
+
+void GameScene::timeStep()
+{
+    if (gIsGuideing)
+        return;
+    const bool everyoneServed = hasGuestGoal() && peopleCount <= 0;
+    if (gTime > 0 && !everyoneServed) {
+        --gTime;
+        showTime();
+        return;
+    }
+    unschedule(&GameScene::timeStep);
+    unschedule(&GameScene::createGuest);
+    schedule(&GameScene::timeCallbackStep, 0.5f);
+}
+
+void GameScene::timeCallbackStep()
+{
+    if (gIsGuideing || !guests.empty() || !harvests.empty())
+        return;
+    unschedule(&GameScene::timeCallbackStep);
+    scheduleOnce(&GameScene::closingStep, 1);
+}
+
+void GameScene::closingStep()
+{
+    if (gIsGuideing) {
+        removeChildByTag(TAG_GUIDE);
+        endLesson();
+    }
+    closing = true;
+
+    const Action decide = call([this] { closingCallback(); });
+    if (topLayer->childByTag(MoneyMark))
+        run(sequence(delay(0.3f), decide));
+    else
+        stampGoalMark(MoneyMark, false, decide);
+    if (hasGuestGoal())
+        stampGoalMark(GuestsMark, metGuestGoal());
+}
+
+void GameScene::closingCallback()
+{
+    const bool overtimeCouldHelp = hasGuestGoal() ? lostGuests == 0 && !metGuestGoal() : litStars() < 2;
+    if (!std::exchange(overTimeJudged, true) && overtimeCouldHelp) {
+        // WIRE(OverTimeLayer): create, initSkin(hasGuestGoal() ? peopleCount : 0), add at ResultZ
+    } else {
+        closingCalculate();
+    }
+}
+
+void GameScene::overTimeCallback(int choice)
+{
+    if (choice == OVERTIME_DECLINED) {
+        scheduleOnce(&GameScene::closingCallback, 0.5f);
+    } else if (choice == OVERTIME_BOUGHT) {
+        if (litStars() < 2)
+            topLayer->removeChildByTag(MoneyMark);
+        topLayer->removeChildByTag(GuestsMark);
+        gTime = overtimeSeconds;
+        schedule(&GameScene::timeStep, 1);
+        scheduleSpawning(1);
+        closing = false;
+    }
+}
+
+void GameScene::closingCalculate()
+{
+    // WIRE(TopInformation): addChild(TopInformation::create(), TopBarZ), then topUiActInGame()
+    addChild(ColorLayer::create(backdropColor), BackdropZ);
+
+    const int stars = litStars();
+    if (stars >= 2 && (!hasGuestGoal() || metGuestGoal())) {
+        // WIRE(ClosingWinLayer): create, initSkin(stars, specialItems), add at ResultZ
+    } else {
+        // WIRE(ClosingLoseLayer): create, initSkin(stars < 2 ? LOSE_TARGETS : LOSE_GUESTS), add at ResultZ
+    }
+    bridge().showBanner(false);
+    gameData().savePowerData();
+}
+
+} // namespace zelvit

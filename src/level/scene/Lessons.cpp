@@ -1,0 +1,157 @@
+// The four lessons that run inside a level. One runs at a time, and only what it is waiting for moves it on.
+
+#include "level/scene/GameScene.h"
+
+#include "core/bridge/PlatfromBridge.h"
+#include "core/sound/SoundData.h"
+#include "core/store/ConfigXml.h"
+#include "core/ui/Dialog.h"
+
+#include <algorithm>
+
+namespace zelvit {
+
+bool GameScene::beginLesson(Lesson which)
+{
+    // A dialog in the kitchen would lie under the overlay and over what the lesson points at.
+    const auto isDialog = [](const Node* node) { return dynamic_cast<const Dialog*>(node) != nullptr; };
+    if (gIsGuideing || closing || std::ranges::any_of(kitchenLayer->children(), isDialog))
+        return false;
+    lesson = which;
+    gIsGuideing = true;
+    bridge().showBanner(false);
+    return true;
+}
+
+void GameScene::endLesson()
+{
+    // WIRE(NewGuideLayer): NewGuideLayer::state = GUIDE_NONE
+    gIsGuideing = false;
+    bridge().showBanner(true);
+}
+
+void GameScene::showGuide([[maybe_unused]] GUIDE_STATE step, [[maybe_unused]] void (GameScene::*onTap)())
+{
+    removeChildByTag(TAG_GUIDE);
+    // WIRE(NewGuideLayer): add NewGuideLayer::create(step, calls onTap if given) at z 99 with TAG_GUIDE
+}
+
+int GameScene::guideStep()
+{
+    // WIRE(NewGuideLayer): return NewGuideLayer::state
+    return GUIDE_NONE;
+}
+
+void GameScene::offerSeatLesson()
+{
+    const kitchenLock& secondSeat = gameData().seatLockVec.at(0).at(1);
+    if (secondSeat.unlocked || isLockedByLevel(secondSeat) || !gameData().hasCoins(secondSeat.coinPrice) ||
+        isFirstStage())
+        return;
+    showGuide(GUIDE_NONE);
+    scheduleOnce(&GameScene::guideFunc7, 5);
+}
+
+void GameScene::offerPhoneLesson()
+{
+    if ((gameData().ingredientHintPending || isFirstStage()) && activeItemOf(GROUP_PHONE) &&
+        beginLesson(Lesson::Phone))
+        showGuide(GUIDE_PHONE_1, &GameScene::guideFunc8);
+}
+
+void GameScene::offerBurntFoodLesson()
+{
+    if (!(gameData().burntHintPending || isFirstStage()) || !beginLesson(Lesson::BurntFood))
+        return;
+    // The overlay leaves only the bin open, so the dish must be selected already.
+    for (Toggle* tick : finishToggles)
+        turn(tick, tick->tag() == dishTickTag(COOK_TOOL_JG));
+    showGuide(GUIDE_BURNT_1);
+}
+
+void GameScene::moveLessonOn(Deed deed)
+{
+    if (!gIsGuideing)
+        return;
+
+    if (lesson == Lesson::FirstOrder) {
+        switch (deed) {
+        case Deed::GrillSelected: guideFunc4(); break;
+        case Deed::IngredientTaken: showGuide(GUIDE_COOK_5); break;
+        case Deed::CookingStarted:
+        case Deed::DishServed: showGuide(GUIDE_NONE); break;
+        case Deed::DishReady: showGuide(GUIDE_COOK_6, &GameScene::guideFunc5); break;
+        case Deed::GuestPaid: guideFunc6(); break;
+        case Deed::CoinsCollected: showGuide(GUIDE_COOK_9, &GameScene::guideFuncEnd); break;
+        default: break;
+        }
+    } else if (lesson == Lesson::Seat && deed == Deed::SeatBought) {
+        showGuide(GUIDE_SEAT_2, &GameScene::guideFuncEnd);
+    } else if (lesson == Lesson::Phone && deed == Deed::PhoneOpened) {
+        // The phone dialog shows the remaining steps and ends the lesson.
+        removeChildByTag(TAG_GUIDE);
+    } else if (lesson == Lesson::BurntFood && deed == Deed::DishBinned) {
+        showGuide(GUIDE_BURNT_2, &GameScene::guideFuncEnd);
+        if (!isFirstStage()) {
+            gameData().burntHintPending = false;
+            store(StoreKey::burntLessonDone, 1);
+        }
+    }
+}
+
+void GameScene::guideFunc1()
+{
+    showGuide(GUIDE_COOK_1, &GameScene::guideFunc2);
+}
+
+void GameScene::guideFunc2()
+{
+    sound().playSound(Sfx::click);
+    showGuide(GUIDE_COOK_2, &GameScene::guideFunc3);
+}
+
+void GameScene::guideFunc3()
+{
+    sound().playSound(Sfx::click);
+    showRecipe(firstDish);
+    showGuide(GUIDE_COOK_3, &GameScene::guideFunc4);
+}
+
+void GameScene::guideFunc4()
+{
+    sound().playSound(Sfx::click);
+    showRecipe(firstDish);
+    showGuide(GUIDE_COOK_4, &GameScene::guideFunc5);
+}
+
+void GameScene::guideFunc5()
+{
+    sound().playSound(Sfx::click);
+    showGuide(GUIDE_COOK_7, &GameScene::guideFunc6);
+}
+
+void GameScene::guideFunc6()
+{
+    showGuide(GUIDE_COOK_8);
+}
+
+void GameScene::guideFunc7()
+{
+    if (beginLesson(Lesson::Seat))
+        showGuide(GUIDE_SEAT_1);
+}
+
+void GameScene::guideFunc8()
+{
+    showGuide(GUIDE_PHONE_2);
+}
+
+void GameScene::guideFuncEnd()
+{
+    // WIRE(NewGuideLayer): at guideStep() == GUIDE_COOK_9 the overlay leaves with outAction() instead
+    removeChildByTag(TAG_GUIDE);
+    sound().playSound(Sfx::click);
+    endLesson();
+}
+
+} // namespace zelvit
