@@ -3,6 +3,7 @@
 #include "core/app/LoadingScene.h"
 #include "core/app/WelcomeScene.h"
 #include "core/sound/SoundData.h"
+#include "level/dialogs/PauseLayer.h"
 #include "support/GameTest.h"
 
 namespace zelvit::test {
@@ -76,14 +77,16 @@ TEST_F(AppTest, TheForegroundBringsBackMusicAndKeptLoopsUnlessAPauseDialogIsOpen
 
     for (const int layerTag : {TAG_LITTLE_GAME_LAYER, TAG_GAME_LAYER}) {
         auto* layer = Layer::create();
-        layer->addChild(Layer::create(), 0, TAG_PAUSE);
+        layer->addChild(PauseLayer::create(), 0, TAG_PAUSE);
         runningScene()->addChild(layer, 0, layerTag);
+        game->wait(0.5);
         game->background();
         game->foreground();
         EXPECT_TRUE(director().isPaused());
         EXPECT_TRUE(director().isFrameLoopRunning());
         EXPECT_THAT(game->platform().audibleLoops(), IsEmpty());
         runningScene()->removeChildByTag(layerTag);
+        director().resume();
     }
 }
 

@@ -5,10 +5,12 @@
 #include "core/state/GameData.h"
 #include "core/store/ConfigXml.h"
 #include "core/ui/Utils.h"
+#include "level/dialogs/PauseLayer.h"
 
 namespace zelvit {
 namespace {
 
+/// A dialog that is still sliding does not count: it needs the world to run to get anywhere.
 bool isPauseDialogOpen()
 {
     const Scene* scene = runningScene();
@@ -17,7 +19,8 @@ bool isPauseDialogOpen()
     const Node* game = scene->childByTag(TAG_GAME_LAYER);
     if (!game)
         game = scene->childByTag(TAG_LITTLE_GAME_LAYER);
-    return game && game->childByTag(TAG_PAUSE);
+    const auto* dialog = game ? game->childByTag<PauseLayer>(TAG_PAUSE) : nullptr;
+    return dialog && dialog->holdsWorld();
 }
 
 void saveForAbsence()
