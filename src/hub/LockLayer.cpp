@@ -59,6 +59,7 @@ void LockLayer::initLock(int level)
     rangeLabel = Utils::addLabel("", Fonts::display, 30, this,
                                  {caption->x() + height() * 0.025f, height() * 0.2667f}, RangeZ, {});
     rangeLabel->setAnchor(Anchor::middleLeft);
+    rangeLabel->setOutline(TextColor::darkBrown, 3);
     updataLock();
 }
 

@@ -52,7 +52,7 @@ void TopInformation::initSkin()
     bar.button("btn_level_power.png", Power, power);
     pPower = bar.picture(powerIcon, power + Vec2{-42, 1}, 2);
     pPowerAdd = plus(power + Vec2{47, 3});
-    lbPower = amount(power, 7, 58);
+    lbPower = amount(power, 7, 54);
     pPowerInfinite =
         bar.picture("xyzp_jl_logo_wxtl.png", {lbPower->x() + pPowerAdd->width() / 2, power.y + 2}, 4, 0.8f);
 
