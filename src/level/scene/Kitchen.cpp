@@ -7,6 +7,7 @@
 #include "core/store/ConfigXml.h"
 #include "core/ui/ActionUtil.h"
 #include "core/ui/ImageControl.h"
+#include "level/dialogs/PhoneLayer.h"
 #include "level/kitchen/BubbleFood.h"
 #include "level/kitchen/FinishFood.h"
 
@@ -206,7 +207,7 @@ void GameScene::menuCallback(MenuItem* sender)
         // WIRE(PauseLayer): addChild(PauseLayer::create(), 100, TAG_PAUSE)
     } else if (gameData().phoneLinesUsed < gameData().phoneLines) {
         sound().playSound(Sfx::phoneOpen);
-        // WIRE(PhoneLayer): addChild(PhoneLayer::create(), 100)
+        addChild(PhoneLayer::create(), 100);
         moveLessonOn(Deed::PhoneOpened);
     } else {
         sound().playSound(Sfx::refused);
