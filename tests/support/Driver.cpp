@@ -1,5 +1,7 @@
 #include "support/Driver.h"
 
+#include "support/LevelPlayer.h"
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -66,10 +68,23 @@ private:
             events();
         } else if (name == "shot") {
             member("drawCalls", game_.shot(rest()));
+        } else if (name == "autoplay") {
+            autoplay();
         } else {
-            // WIRE(LevelPlayer): autoplay
             throw std::runtime_error("unknown command: " + name);
         }
+    }
+
+    /// Of all that is on sale, the player buys only a machine that the kitchen lacks.
+    void autoplay()
+    {
+        const auto isMachine = [](int item, int) {
+            return item == GROUP_WAFFLE_MACHINE || item == GROUP_FRIES_MACHINE;
+        };
+        const LevelPlayer::Outcome outcome = LevelPlayer(game_, {.buys = isMachine}).play();
+        member("won", outcome.won);
+        member("stars", outcome.stars);
+        member("money", outcome.money);
     }
 
     void state()
