@@ -10,6 +10,7 @@
 #include "hub/CheckedLayer.h"
 #include "hub/LevelButton.h"
 #include "hub/LockLayer.h"
+#include "level/scene/GameScene.h"
 #include "rewards/Milestones.h"
 
 #include <glm/common.hpp>
@@ -201,9 +202,7 @@ void LevelScene::leaveForStage()
     shield->addTouchListener(swallowEverything());
     parent()->addChild(shield, std::numeric_limits<int>::max());
     director().input().takeTouchFromDescendants(*parent());
-    run(sequence(delay(0.1f), call([] {
-                     // WIRE(GameScene): director().replaceScene(GameScene::createScene())
-                 })));
+    run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene()); })));
 }
 
 void LevelScene::onKeyReleased(Key key)

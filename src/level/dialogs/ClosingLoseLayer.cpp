@@ -6,6 +6,7 @@
 #include "hub/LevelScene.h"
 #include "hub/TopInformation.h"
 #include "level/dialogs/Interstitial.h"
+#include "level/scene/GameScene.h"
 
 namespace zelvit {
 namespace {
@@ -79,8 +80,7 @@ void ClosingLoseLayer::powerCallback()
         data.saveData(SAVE_POWER);
     }
     TopInformation::updataTopData();
-    // WIRE(GameScene): run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene());
-    // })));
+    run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene()); })));
 }
 
 } // namespace zelvit

@@ -4,6 +4,7 @@
 #include "core/text/ResourceLoader.h"
 #include "core/ui/ImageControl.h"
 #include "level/dialogs/Purse.h"
+#include "level/scene/GameScene.h"
 
 namespace zelvit {
 namespace {
@@ -86,8 +87,8 @@ void OverTimeLayer::menuCallback(MenuItem* sender)
         cashLabel->setText(std::to_string(data.cash));
     }
     sound().playSound(Sfx::click);
-    // WIRE(GameScene): if (auto* level = dynamic_cast<GameScene*>(parent()))
-    // level->overTimeCallback(sender->tag());
+    if (auto* level = dynamic_cast<GameScene*>(parent()))
+        level->overTimeCallback(sender->tag());
     outAction();
 }
 

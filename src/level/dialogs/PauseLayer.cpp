@@ -5,6 +5,7 @@
 #include "core/ui/ImageControl.h"
 #include "engine/audio/Audio.h"
 #include "hub/LevelScene.h"
+#include "level/scene/GameScene.h"
 
 #include <algorithm>
 
@@ -20,8 +21,7 @@ constexpr const char* greyButton = "pause_menu_00.png";
 /// A stage that is given up in its first seconds costs nothing.
 bool hasBarelyBegun()
 {
-    // WIRE(GameScene): return GameScene::gTime > 79;
-    return false;
+    return GameScene::gTime > 79;
 }
 
 void resumeSounds()
@@ -124,7 +124,7 @@ void PauseLayer::restart()
         data.saveData(SAVE_POWER);
     }
     resumeSounds();
-    // WIRE(GameScene): director().replaceScene(GameScene::createScene());
+    director().replaceScene(GameScene::createScene());
 }
 
 void PauseLayer::quit()

@@ -3,6 +3,7 @@
 #include "core/ui/ActionUtil.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/ImageControl.h"
+#include "level/scene/GameScene.h"
 
 namespace zelvit {
 namespace {
@@ -22,10 +23,9 @@ void putRightOf(Node* node, const Node* neighbour, float gap)
     node->setX(neighbour->x() + (neighbour->width() + node->width()) / 2 + gap);
 }
 
-Node* hudCounterpart([[maybe_unused]] const Node* flier)
+Node* hudCounterpart(const Node* flier)
 {
-    // WIRE(GameScene): flier->tag() == ClockIcon ? GameScene::gTimeLogo : GameScene::gTimeLabel
-    return nullptr;
+    return flier->tag() == ClockIcon ? GameScene::gTimeLogo.get() : GameScene::gTimeLabel.get();
 }
 
 } // namespace

@@ -3,14 +3,17 @@
 #include "core/sound/SoundData.h"
 #include "core/store/ConfigXml.h"
 #include "core/ui/ActionUtil.h"
-#include "core/ui/Dialog.h"
 #include "level/LevelRules.h"
+#include "level/dialogs/NoWaitUnlock.h"
 
 #include <algorithm>
 #include <ranges>
 
 namespace zelvit {
 namespace {
+
+/// Above all of the kitchen.
+constexpr int dialogZ = 41;
 
 kitchenLock& lockOf(int id)
 {
@@ -52,8 +55,10 @@ void LockSeller::kitchenLockCallback(MenuItem* sender)
     const kitchenLock& lock = lockOf(sender->tag());
     if (isLockedByLevel(lock)) {
         sound().playSound(Sfx::click);
-        // WIRE(NoWaitUnlock): create, initSkin(bindMenu(this, &LockSeller::bxddCallback), lock.unlockLevel,
-        // lock.cashPrice, lock.id), keep in noWaitUnlock, add to dialogParent() at z 41
+        noWaitUnlock = NoWaitUnlock::create();
+        noWaitUnlock->initSkin(bindMenu(this, &LockSeller::bxddCallback), lock.unlockLevel, lock.cashPrice,
+                               lock.id);
+        dialogParent()->addChild(noWaitUnlock, dialogZ);
     } else if (gameData().hasCoins(lock.coinPrice)) {
         gameData().coins -= lock.coinPrice;
         delaySeatLock(lock.id);
@@ -64,8 +69,7 @@ void LockSeller::kitchenLockCallback(MenuItem* sender)
 
 void LockSeller::bxddCallback(MenuItem* sender)
 {
-    constexpr int closeButton = 0;
-    if (sender->tag() == closeButton) {
+    if (sender->tag() == NoWaitUnlock::closeTag) {
         sound().playSound(Sfx::click);
     } else if (const kitchenLock& lock = lockOf(sender->tag()); gameData().hasCash(lock.cashPrice)) {
         const SaveBatch batch;

@@ -8,7 +8,7 @@
 
 namespace zelvit {
 
-class Dialog;
+class NoWaitUnlock;
 
 /// Any other lock is a seat's.
 constexpr bool isCounterSlot(int lockId)
@@ -46,7 +46,7 @@ private:
     void delaySeatLock(int lockId);
 
     std::map<int, Weak<Node>> lockLayers;
-    Weak<Dialog> noWaitUnlock;
+    Weak<NoWaitUnlock> noWaitUnlock;
 };
 
 } // namespace zelvit

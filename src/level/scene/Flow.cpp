@@ -7,6 +7,11 @@
 #include "core/state/CalculateTimes.h"
 #include "core/ui/ActionUtil.h"
 #include "core/ui/ImageControl.h"
+#include "hub/TopInformation.h"
+#include "level/dialogs/ClosingLoseLayer.h"
+#include "level/dialogs/ClosingWinLayer.h"
+#include "level/dialogs/OverTimeLayer.h"
+#include "level/dialogs/ReadyLayer.h"
 #include "level/kitchen/BubbleFood.h"
 #include "level/kitchen/FinishFood.h"
 #include "level/kitchen/FoodTrough.h"
@@ -62,9 +67,10 @@ bool GameScene::init()
     btnSkin();
     initCookingTool();
 
-    // WIRE(ReadyLayer): create, initSkin(int(data.passMoney), hasGuestGoal() ? data.targetGuests : 0, call
-    // gameStep), keep in readyLayer, add at ReadyZ; in place of the next line
-    scheduleOnce(&GameScene::gameStep, 4.05f);
+    readyLayer = ReadyLayer::create();
+    readyLayer->initSkin(static_cast<int>(data.passMoney), hasGuestGoal() ? data.targetGuests : 0,
+                         call([this] { gameStep(); }));
+    addChild(readyLayer, ReadyZ);
     bridge().showBanner(true);
     return true;
 }
@@ -122,8 +128,7 @@ void GameScene::scheduleSpawning(float firstGuestSeconds)
 
 void GameScene::startAction()
 {
-    if (readyLayer)
-        readyLayer->removeFromParent();
+    readyLayer->removeFromParent();
 
     Sprite* logo = kitchen().picture("gs_start.png", {320, 900}, 10);
     logo->setOpacity(0);
@@ -184,7 +189,9 @@ void GameScene::closingCallback()
 {
     const bool overtimeCouldHelp = hasGuestGoal() ? lostGuests == 0 && !metGuestGoal() : litStars() < 2;
     if (!std::exchange(overTimeJudged, true) && overtimeCouldHelp) {
-        // WIRE(OverTimeLayer): create, initSkin(hasGuestGoal() ? peopleCount : 0), add at ResultZ
+        OverTimeLayer* offer = OverTimeLayer::create();
+        offer->initSkin(hasGuestGoal() ? peopleCount : 0);
+        addChild(offer, ResultZ);
     } else {
         closingCalculate();
     }
@@ -207,14 +214,19 @@ void GameScene::overTimeCallback(int choice)
 
 void GameScene::closingCalculate()
 {
-    // WIRE(TopInformation): addChild(TopInformation::create(), TopBarZ), then topUiActInGame()
+    addChild(TopInformation::create(), TopBarZ);
+    TopInformation::topUiActInGame();
     addChild(ColorLayer::create(backdropColor), BackdropZ);
 
     const int stars = litStars();
     if (stars >= 2 && (!hasGuestGoal() || metGuestGoal())) {
-        // WIRE(ClosingWinLayer): create, initSkin(stars, specialItems), add at ResultZ
+        ClosingWinLayer* win = ClosingWinLayer::create();
+        win->initSkin(stars);
+        addChild(win, ResultZ);
     } else {
-        // WIRE(ClosingLoseLayer): create, initSkin(stars < 2 ? LOSE_TARGETS : LOSE_GUESTS), add at ResultZ
+        ClosingLoseLayer* loss = ClosingLoseLayer::create();
+        loss->initSkin(stars < 2 ? LOSE_TARGETS : LOSE_GUESTS);
+        addChild(loss, ResultZ);
     }
     bridge().showBanner(false);
     gameData().savePowerData();

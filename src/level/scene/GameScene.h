@@ -15,6 +15,7 @@ class FinishFood;
 class FoodIngredients;
 class Guest;
 class Harvest;
+class ReadyLayer;
 class Snack;
 class StationClock;
 
@@ -110,7 +111,7 @@ private:
     }
 
     Layer* kitchenLayer = nullptr;
-    Weak<Node> readyLayer;
+    Weak<ReadyLayer> readyLayer;
     /// Time is over, and no overtime is running.
     bool closing = false;
     /// The overtime offer has had its one chance.

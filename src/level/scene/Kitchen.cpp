@@ -7,9 +7,10 @@
 #include "core/store/ConfigXml.h"
 #include "core/ui/ActionUtil.h"
 #include "core/ui/ImageControl.h"
-#include "level/dialogs/PhoneLayer.h"
+#include "level/dialogs/PauseLayer.h"
 #include "level/kitchen/BubbleFood.h"
 #include "level/kitchen/FinishFood.h"
+#include "level/dialogs/PhoneLayer.h"
 
 #include <algorithm>
 
@@ -36,6 +37,8 @@ constexpr Decor friesKitchen[] = {
     {"gs_gezi_dh.png", {637, 120}, 1},    {"gs_gezi_dhyy.png", {637, 153}, 3},
 };
 
+/// Above a lesson's overlay.
+constexpr int dialogZ = 100;
 constexpr int notOwnedOpacity = 150;
 constexpr int waffleMachineUnlockLevel = 10;
 constexpr int holdingSlotUnlockLevel = 11;
@@ -204,10 +207,10 @@ void GameScene::menuCallback(MenuItem* sender)
         if (gIsGuideing)
             return;
         sound().playSound(Sfx::click);
-        // WIRE(PauseLayer): addChild(PauseLayer::create(), 100, TAG_PAUSE)
+        addChild(PauseLayer::create(), dialogZ, TAG_PAUSE);
     } else if (gameData().phoneLinesUsed < gameData().phoneLines) {
         sound().playSound(Sfx::phoneOpen);
-        addChild(PhoneLayer::create(), 100);
+addChild(PhoneLayer::create(), dialogZ);
         moveLessonOn(Deed::PhoneOpened);
     } else {
         sound().playSound(Sfx::refused);
