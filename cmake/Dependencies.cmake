@@ -5,6 +5,8 @@ find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+include(GoogleTest)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)

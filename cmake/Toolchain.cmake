@@ -31,6 +31,13 @@ function(zelvit_sources out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Makes a program of tests. Their own code is not optimised, which would only slow the build down.
+function(zelvit_tests target)
+    target_compile_options(${target} PRIVATE -O0)
+    target_link_libraries(${target} PRIVATE GTest::gmock_main)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
 # Precompiles the standard headers that nearly every file pulls in, plus any that are given.
 function(zelvit_precompile target)
     target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <functional> <map> <memory>

@@ -8,9 +8,9 @@
 #include "core/ui/ActionUtil.h"
 #include "core/ui/ImageControl.h"
 #include "level/dialogs/PauseLayer.h"
+#include "level/dialogs/PhoneLayer.h"
 #include "level/kitchen/BubbleFood.h"
 #include "level/kitchen/FinishFood.h"
-#include "level/dialogs/PhoneLayer.h"
 
 #include <algorithm>
 
@@ -210,7 +210,7 @@ void GameScene::menuCallback(MenuItem* sender)
         addChild(PauseLayer::create(), dialogZ, TAG_PAUSE);
     } else if (gameData().phoneLinesUsed < gameData().phoneLines) {
         sound().playSound(Sfx::phoneOpen);
-addChild(PhoneLayer::create(), dialogZ);
+        addChild(PhoneLayer::create(), dialogZ);
         moveLessonOn(Deed::PhoneOpened);
     } else {
         sound().playSound(Sfx::refused);
