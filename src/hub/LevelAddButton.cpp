@@ -1,6 +1,9 @@
 #include "hub/LevelAddButton.h"
 
 #include "core/sound/SoundData.h"
+#include "economy/UpgradeKitchenLayer.h"
+#include "economy/UpgradeFoodLayer.h"
+#include "economy/FoodMenuLayer.h"
 #include "core/state/AchievementData.h"
 #include "core/ui/ActionUtil.h"
 #include "hub/LevelScene.h"
@@ -80,13 +83,13 @@ void LevelAddButton::menuCallback(MenuItem* sender)
 
     switch (sender->tag()) {
     case IngredientUpgrades:
-        // WIRE(UpgradeFoodLayer): LevelScene::running()->openDialog(UpgradeFoodLayer::create())
+        LevelScene::running()->openDialog(UpgradeFoodLayer::create());
         break;
     case KitchenUpgrades:
-        // WIRE(UpgradeKitchenLayer): LevelScene::running()->openDialog(UpgradeKitchenLayer::create())
+        LevelScene::running()->openDialog(UpgradeKitchenLayer::create());
         break;
     case RecipeBook:
-        // WIRE(FoodMenuLayer): create, mulitplexSkin(0, 0), LevelScene::running()->openDialog
+        LevelScene::running()->openDialog(FoodMenuLayer::createOnTab(0));
         break;
     case Achievements:
         std::stable_sort(achievements().begin(), achievements().end());

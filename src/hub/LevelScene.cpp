@@ -1,6 +1,7 @@
 #include "hub/LevelScene.h"
 
 #include "core/app/WelcomeScene.h"
+#include "economy/FoodMenuTableView.h"
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
 #include "core/state/CalculateTimes.h"
@@ -67,7 +68,7 @@ bool LevelScene::init()
     data.savePowerData();
     CalculateTimes::addTo(this);
     bridge().showBanner(false);
-    // WIRE(FoodMenuTableView): FoodMenuTableView::initAoFoodMenu()
+    FoodMenuTableView::initAoFoodMenu();
     if (data.lockLevel > closingLevel) {
         data.lockLevel = closingLevel;
         store(StoreKey::lockLevel, data.lockLevel);

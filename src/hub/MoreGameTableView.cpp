@@ -18,7 +18,7 @@ void openGame(int game)
 
 bool MoreGameTableView::init()
 {
-    boxSize = Sprite::fromFrame(cellFrame)->size();
+    boxSize = measure(cellFrame);
     boxSize.height *= 1.02f;
     initMoreGameList();
     createTableView();
@@ -33,17 +33,7 @@ void MoreGameTableView::initMoreGameList()
 void MoreGameTableView::createTableView()
 {
     const Size mask = Sprite::fromFile("more_game_mask.png")->size();
-    auto* table = TableView::create(this, {mask.width, mask.height * 0.982f});
-    table->setAnchor(Anchor::middle);
-    table->setPosition({width() - mask.width / 2, 0.3988f * height()});
-    addChild(table, 1);
-}
-
-Node* MoreGameTableView::cellAtIndex(int index)
-{
-    Node* cell = Node::create();
-    cell->addChild(cellBox(index));
-    return cell;
+    addTable({mask.width, mask.height * 0.982f}, boxSize, {width() - mask.width / 2, 0.3988f * height()});
 }
 
 Node* MoreGameTableView::cellBox(int index)

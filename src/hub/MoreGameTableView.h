@@ -1,11 +1,12 @@
 // Our other games as a scrolling list at the right edge. No screen leads here at present.
 #pragma once
 
+#include "core/ui/ListLayer.h"
 #include "hub/MoreGameLayer.h"
 
 namespace zelvit {
 
-class MoreGameTableView : public Layer, private TableViewSource {
+class MoreGameTableView : public ListLayer {
 public:
     bool init() override;
 
@@ -16,8 +17,7 @@ private:
     void menuCallback(MenuItem* sender);
 
     int numberOfCells() const override { return static_cast<int>(games.size()); }
-    Size cellSize() const override { return boxSize; }
-    Node* cellAtIndex(int index) override;
+    void fillCell(Node* cell, int index) override { cell->addChild(cellBox(index)); }
     void cellTouched(int index) override;
 
     Size boxSize;

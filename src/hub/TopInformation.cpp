@@ -1,6 +1,7 @@
 #include "hub/TopInformation.h"
 
 #include "core/sound/SoundData.h"
+#include "economy/StoreLayer.h"
 #include "core/ui/ActionUtil.h"
 #include "hub/HubDialog.h"
 
@@ -93,11 +94,10 @@ void TopInformation::topUiActInGame()
     ActionUtil::layerAction(mLayer, target);
 }
 
-void TopInformation::menuCallback([[maybe_unused]] MenuItem* sender)
+void TopInformation::menuCallback(MenuItem* sender)
 {
     sound().playSound(Sfx::click);
-    RemoveBeforeLayer();
-    // WIRE(StoreLayer): open or switch the shop to page sender->tag() - Cash, on the map or else the level
+    StoreLayer::open(sender->tag() - Cash);
 }
 
 void TopInformation::RemoveBeforeLayer()

@@ -1,6 +1,7 @@
 #include "level/dialogs/HintLayer.h"
 
 #include "core/bridge/PlatfromBridge.h"
+#include "economy/StoreLayer.h"
 #include "core/sound/SoundData.h"
 #include "hub/TopInformation.h"
 
@@ -125,15 +126,13 @@ void HintLayer::buyWheel()
     outAction();
 }
 
-void HintLayer::openShop([[maybe_unused]] HINT_TYPE lack)
+void HintLayer::openShop(HINT_TYPE lack)
 {
-    Node* map = runningScene()->childByTag(TAG_LEVEL_LAYER);
-    if (!map) {
+    if (!runningScene()->childByTag(TAG_LEVEL_LAYER)) {
         outAction();
         return;
     }
-    // WIRE(StoreLayer): cash or power page by `lack`; changeMulitplex on the map's TAG_STORE, or add one at z
-    // 10
+    StoreLayer::open(lack == HINT_NO_CASH ? STORE_PAGE_CASH : STORE_PAGE_POWER);
     removeFromParent();
 }
 
