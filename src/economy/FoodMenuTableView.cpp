@@ -15,7 +15,7 @@ constexpr int columns = 3;
 constexpr int studyZ = 10;
 
 /// One star for every ingredient after the first.
-int starRatingOf(const Recipe& recipe)
+int starRatingOf(const DishRecipe& recipe)
 {
     return std::max(recipe.count - 2, 1);
 }
@@ -114,7 +114,8 @@ Node* FoodMenuTableView::countCell(int index) const
 {
     Sprite* tile = Sprite::fromFrame("cp_cell.png");
     const float step = (cellSize().width - tile->width()) / (columns - 1);
-    tile->setPosition({tile->width() / 2 + step * static_cast<float>(index % columns), cellSize().height / 2});
+    tile->setPosition(
+        {tile->width() / 2 + step * static_cast<float>(index % columns), cellSize().height / 2});
     tile->setCascadesOpacity(true);
 
     const FoodMenu& entry = entries()[index];

@@ -1,10 +1,10 @@
 #include "economy/ShopPages.h"
 
 #include "core/bridge/PlatfromBridge.h"
-#include "level/dialogs/HintLayer.h"
 #include "core/sound/SoundData.h"
 #include "core/store/ConfigXml.h"
 #include "core/text/ResourceLoader.h"
+#include "level/dialogs/HintLayer.h"
 
 namespace zelvit {
 namespace {

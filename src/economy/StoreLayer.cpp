@@ -1,13 +1,13 @@
 #include "economy/StoreLayer.h"
 
 #include "core/sound/SoundData.h"
-#include "hub/LevelScene.h"
-#include "hub/CheckedLayer.h"
 #include "core/ui/ImageControl.h"
 #include "economy/FoodMenuLayer.h"
 #include "economy/ShopPages.h"
 #include "economy/UpgradeFoodLayer.h"
 #include "economy/UpgradeKitchenLayer.h"
+#include "hub/CheckedLayer.h"
+#include "hub/LevelScene.h"
 #include "hub/TopInformation.h"
 
 namespace zelvit {

@@ -1,5 +1,5 @@
-// The shop: three pages under tabs. It takes the place of the hub dialog that was open, and builds that dialog
-// anew when it closes.
+// The shop: three pages under tabs. It takes the place of the hub dialog that was open, and builds that
+// dialog anew when it closes.
 #pragma once
 
 #include "core/ui/Dialog.h"

@@ -52,7 +52,8 @@ bool Tabs::select(int tab)
 
     pages_->switchTo(tab);
     const float x = designSize.width / 2 + offsetInRow(tab, toggles_.size(), style_.burstSpacing);
-    Canvas::inDesignSpace(pages_->parent()).particles(Particles::tapBurst, {x, style_.burstY}, style_.barZ + 1);
+    Canvas::inDesignSpace(pages_->parent())
+        .particles(Particles::tapBurst, {x, style_.burstY}, style_.barZ + 1);
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "economy/UpgradeFoodLayer.h"
 
 #include "core/sound/SoundData.h"
-#include "economy/FoodUnlocks.h"
 #include "core/state/AchievementData.h"
 #include "core/store/ConfigXml.h"
 #include "core/text/ResourceLoader.h"
 #include "core/ui/ImageControl.h"
+#include "economy/FoodUnlocks.h"
 #include "economy/IngredientUpgrades.h"
 #include "economy/UpgradeFoodTableView.h"
 

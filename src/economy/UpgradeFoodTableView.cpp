@@ -1,11 +1,11 @@
 #include "economy/UpgradeFoodTableView.h"
 
 #include "core/sound/SoundData.h"
-#include "economy/FoodUnlocks.h"
 #include "core/state/AchievementData.h"
 #include "core/store/ConfigXml.h"
 #include "core/text/ResourceLoader.h"
 #include "core/ui/ActionUtil.h"
+#include "economy/FoodUnlocks.h"
 #include "economy/IngredientUpgrades.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "economy/UpgradeKitchenTableView.h"
 
 #include "core/sound/SoundData.h"
-#include "level/dialogs/HintLayer.h"
 #include "core/store/ConfigXml.h"
 #include "economy/UpgradeKitchenLayer.h"
+#include "level/dialogs/HintLayer.h"
 
 #include <algorithm>
 
@@ -19,8 +19,9 @@ constexpr Color3 descriptionColor{255, 0, 0};
 /// Whether the counter has no room for another drink or snack like `item`.
 bool isCounterFull(const std::vector<UpgradeKitchen>& items, const UpgradeKitchen& item)
 {
-    const auto active = std::ranges::count_if(
-        items, [&](const UpgradeKitchen& other) { return other.active && other.drinkKind == item.drinkKind; });
+    const auto active = std::ranges::count_if(items, [&](const UpgradeKitchen& other) {
+        return other.active && other.drinkKind == item.drinkKind;
+    });
     return active >= (item.drinkKind == KIND_DRINK ? maxActiveDrinks : maxActiveSnacks);
 }
 

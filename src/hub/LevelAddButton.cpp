@@ -1,11 +1,11 @@
 #include "hub/LevelAddButton.h"
 
 #include "core/sound/SoundData.h"
-#include "economy/UpgradeKitchenLayer.h"
-#include "economy/UpgradeFoodLayer.h"
-#include "economy/FoodMenuLayer.h"
 #include "core/state/AchievementData.h"
 #include "core/ui/ActionUtil.h"
+#include "economy/FoodMenuLayer.h"
+#include "economy/UpgradeFoodLayer.h"
+#include "economy/UpgradeKitchenLayer.h"
 #include "hub/LevelScene.h"
 #include "hub/RemindInformation.h"
 
@@ -82,15 +82,9 @@ void LevelAddButton::menuCallback(MenuItem* sender)
     Utils::addParticle(Particles::tapBurst, menu->position(), menu->parent(), menu->zOrder() + 2);
 
     switch (sender->tag()) {
-    case IngredientUpgrades:
-        LevelScene::running()->openDialog(UpgradeFoodLayer::create());
-        break;
-    case KitchenUpgrades:
-        LevelScene::running()->openDialog(UpgradeKitchenLayer::create());
-        break;
-    case RecipeBook:
-        LevelScene::running()->openDialog(FoodMenuLayer::createOnTab(0));
-        break;
+    case IngredientUpgrades: LevelScene::running()->openDialog(UpgradeFoodLayer::create()); break;
+    case KitchenUpgrades: LevelScene::running()->openDialog(UpgradeKitchenLayer::create()); break;
+    case RecipeBook: LevelScene::running()->openDialog(FoodMenuLayer::createOnTab(0)); break;
     case Achievements:
         std::stable_sort(achievements().begin(), achievements().end());
         // WIRE(AchievementLayer): LevelScene::running()->openDialog(AchievementLayer::create())

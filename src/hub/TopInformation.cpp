@@ -1,8 +1,8 @@
 #include "hub/TopInformation.h"
 
 #include "core/sound/SoundData.h"
-#include "economy/StoreLayer.h"
 #include "core/ui/ActionUtil.h"
+#include "economy/StoreLayer.h"
 #include "hub/HubDialog.h"
 
 namespace zelvit {

@@ -76,4 +76,14 @@ void enterStage(Game& game, int level, int stage)
         throw std::runtime_error("the stage did not start");
 }
 
+void openFromHubMenu(Game& game, std::string_view button)
+{
+    if (!game.picture(button)) {
+        game.tapPicture("more_toggle.png");
+        game.wait(0.6);
+    }
+    game.tapPicture(button);
+    game.wait(0.6);
+}
+
 } // namespace zelvit::test

@@ -16,4 +16,8 @@ void openLevel(Game& game, int level);
 /// The same, then the stage's tab and the start button. Returns as the restaurant appears.
 void enterStage(Game& game, int level, int stage = 1);
 
+/// Unfolds the hub menu if need be and taps its button with that picture. Returns when the dialog has slid
+/// in.
+void openFromHubMenu(Game& game, std::string_view button);
+
 } // namespace zelvit::test

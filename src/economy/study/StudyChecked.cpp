@@ -37,7 +37,8 @@ void StudyChecked::initMakeSkin(const FoodMenu& recipe, bool visible)
     const std::vector<int>& items = gameData().finishVec.at(recipe.id - firstDish);
     for (std::size_t i = 0; i + 1 < items.size(); ++i)
         view.picture(formatText("food_%d.png", items[i]),
-                     spot(slotColumns[i % slotColumns.size()], slotRows.at(i / slotColumns.size())), 2, itemScale);
+                     spot(slotColumns[i % slotColumns.size()], slotRows.at(i / slotColumns.size())), 2,
+                     itemScale);
 
     const int tool = items.back();
     const int level = std::max(gameData().upgradeVec.at(ROW_COOK_TOOLS).at(tool - COOK_TOOL_JG).level, 1);
@@ -92,7 +93,8 @@ void StudyChecked::inAction()
 void StudyChecked::outAction()
 {
     ActionUtil::inOrOutAction(backdrop, slideSeconds, backdrop->position(), ORIENTATION_NONE, false);
-    ActionUtil::inOrOutAction(content, slideSeconds, content->position() - slideOffset(), ORIENTATION_UP, false);
+    ActionUtil::inOrOutAction(content, slideSeconds, content->position() - slideOffset(), ORIENTATION_UP,
+                              false);
     run(sequence(delay(slideSeconds), call([this] { removeDelay(); })));
 }
 

@@ -23,20 +23,21 @@ Vec2 StudyScreen::spot(float x, float y)
     return {screen.width / 2 + x * screen.height, y * screen.height};
 }
 
-MenuItem* StudyScreen::addButton(const ButtonFace& face, MenuCallback callback, int tag, Vec2 point, int z) const
+MenuItem* StudyScreen::addButton(const ButtonFace& face, MenuCallback callback, int tag, Vec2 point,
+                                 int z) const
 {
     Sprite* pressed = Sprite::fromFrame(face.frame);
     pressed->setColor(TextColor::grey);
-    Menu* menu =
-        Utils::addSpriteMenu(Sprite::fromFrame(face.frame), pressed, std::move(callback), tag, point, content, z);
+    Menu* menu = Utils::addSpriteMenu(Sprite::fromFrame(face.frame), pressed, std::move(callback), tag, point,
+                                      content, z);
     Canvas::inFractionsOf(menu->item()).picture(face.caption, {0.5f, 0.5f}, 2);
     return menu->item();
 }
 
 Menu* StudyScreen::addTapAnywhere(MenuCallback callback, int z) const
 {
-    return Utils::addSpriteMenu(Layer::create(), Layer::create(), std::move(callback), 0, visibleSize().centre(),
-                                content, z);
+    return Utils::addSpriteMenu(Layer::create(), Layer::create(), std::move(callback), 0,
+                                visibleSize().centre(), content, z);
 }
 
 void StudyScreen::addStars(Node* parent, const char* frame, int count, float y, int z)

@@ -1,4 +1,5 @@
-// The base of the screens on which a recipe is studied. The flow is unfinished: nothing in the game opens them.
+// The base of the screens on which a recipe is studied. The flow is unfinished: nothing in the game opens
+// them.
 #pragma once
 
 #include "core/ui/Canvas.h"

@@ -52,8 +52,8 @@ void Studying::inAction()
 
 void Studying::outAction()
 {
-    content->run(
-        sequence(together(fadeOut(0.2f), moveTo(0.2f, {0, -slideDistance})), call([this] { removeDelay(); })));
+    content->run(sequence(together(fadeOut(0.2f), moveTo(0.2f, {0, -slideDistance})),
+                          call([this] { removeDelay(); })));
 }
 
 } // namespace zelvit

@@ -1,8 +1,8 @@
 #include "level/dialogs/HintLayer.h"
 
 #include "core/bridge/PlatfromBridge.h"
-#include "economy/StoreLayer.h"
 #include "core/sound/SoundData.h"
+#include "economy/StoreLayer.h"
 #include "hub/TopInformation.h"
 
 namespace zelvit {
