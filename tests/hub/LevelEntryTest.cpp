@@ -1,0 +1,112 @@
+#include "HubTest.h"
+
+#include "hub/CheckedLayer.h"
+#include "hub/TopInformation.h"
+#include "level/dialogs/ClosingWinLayer.h"
+#include "support/LevelPlayer.h"
+
+namespace zelvit::test {
+namespace {
+
+class LevelEntry : public HubTest {
+protected:
+    void open(int level, const Saved& saved) { openLevel(onMap(saved), level); }
+    void tapTab(int stage) { game->tap(game->picture(formatText("xg_bq_%d_", stage))); }
+    void tapStart() { game->tapPicture("public_closing_menu.png"); }
+    bool stageStarts()
+    {
+        return game->waitUntil([] { return runningScene()->childByTag(TAG_GAME_LAYER) != nullptr; }, 1);
+    }
+};
+
+TEST_F(LevelEntry, TapsAloneWinAStageAndItsStarsShowOnTheMap)
+{
+    enterStage(onMap(savedAt(2)), 2);
+    EXPECT_EQ(game->saved(StoreKey::power), 12);
+
+    const auto result = LevelPlayer(*game).play();
+    ASSERT_TRUE(result.won);
+    game->wait(4);
+    game->tap(game->button(1, game->find<ClosingWinLayer>()));
+    game->waitFor<CheckedLayer>(20);
+    EXPECT_EQ(std::ssize(game->pictures("xgc_xxx")), result.stars);
+    EXPECT_THAT(game->texts(), Contains("2-2"));
+    EXPECT_THAT(game->texts(game->find<TopInformation>()), Contains(std::to_string(9 + result.stars)));
+}
+
+TEST_F(LevelEntry, OffersTheStagesUpToTheFirstWithoutStars)
+{
+    for (const int next : {1, 2, 3}) {
+        SCOPED_TRACE(next);
+        open(5, savedAt(5, next));
+        EXPECT_THAT(game->texts(), Contains(formatText("5-%d", next)));
+        EXPECT_EQ(game->pictures("xgc_xxx").size(), 3u * (next - 1));
+        EXPECT_EQ(game->picture("xg_rs_ui") != nullptr, next == 3);
+        for (const int stage : {1, 2, 3}) {
+            tapTab(stage);
+            EXPECT_EQ(gameData().currentStage, std::min(stage, next));
+        }
+    }
+}
+
+TEST_F(LevelEntry, StartsForThreePowerOrSaysThatItIsShort)
+{
+    struct Case {
+        int power;
+        bool unlimited, starts;
+        int left;
+    };
+    for (const Case& c : {Case{3, false, true, 0}, Case{2, false, false, 2}, Case{0, true, true, 0}}) {
+        SCOPED_TRACE(c.power);
+        open(2, savedAt(2, 1, {{StoreKey::power, c.power}}));
+        if (c.unlimited)
+            gameData().grantInfinitePower();
+        tapStart();
+        EXPECT_EQ(stageStarts(), c.starts);
+        EXPECT_EQ(runningScene()->childByTag(TAG_HINT) == nullptr, c.starts);
+        EXPECT_EQ(game->saved(StoreKey::power), c.left);
+    }
+}
+
+TEST_F(LevelEntry, TapsWhileThePowerFliesChangeNeitherStageNorPrice)
+{
+    open(5, savedAt(5, 3));
+    tapStart();
+    tapTab(1);
+    tapStart();
+    ASSERT_TRUE(stageStarts());
+    EXPECT_EQ(gameData().currentStage, 3);
+    EXPECT_EQ(gameData().goalType, LEVEL_GOAL_PEOPLE);
+    EXPECT_EQ(gameData().targetGuests, levelGoalArr[stageNumber(5, 3) - 1].guests);
+    EXPECT_EQ(game->saved(StoreKey::power), 12);
+}
+
+TEST_F(LevelEntry, ClosingInTimeCostsNothingAndPowerOnceTakenStartsTheStage)
+{
+    open(2, savedAt(2));
+    tapStart();
+    game->tapPicture("public_ui_close.png");
+    EXPECT_FALSE(stageStarts());
+    EXPECT_EQ(gameData().power, 15);
+    EXPECT_EQ(gameData().openPopupTag, TAG_POPUP_NONE);
+
+    openLevel(*game, 2);
+    tapStart();
+    game->waitUntil([] { return gameData().power == 12; });
+    game->tapPicture("btn_level_cash.png");
+    game->back();
+    EXPECT_TRUE(stageStarts());
+}
+
+TEST_F(LevelEntry, DismissedItStaysOnRecordAndLeavesNoLessonWaiting)
+{
+    open(1, savedAt(2));
+    runningScene()->childByTag(TAG_LEVEL_LAYER)->addChild(Node::create(), 99, TAG_GUIDE);
+    TopInformation::RemoveBeforeLayer();
+    EXPECT_EQ(game->find<CheckedLayer>(), nullptr);
+    EXPECT_EQ(gameData().openPopupTag, TAG_CHECKED);
+    EXPECT_EQ(runningScene()->childByTag(TAG_LEVEL_LAYER)->childByTag(TAG_GUIDE), nullptr);
+}
+
+} // namespace
+} // namespace zelvit::test

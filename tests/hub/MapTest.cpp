@@ -1,0 +1,280 @@
+#include "HubTest.h"
+
+#include "core/sound/Sounds.h"
+#include "hub/CheckedLayer.h"
+#include "hub/LevelAddButton.h"
+#include "hub/LevelButton.h"
+#include "hub/LevelScene.h"
+#include "hub/LockLayer.h"
+#include "hub/LockPopupLayer.h"
+#include "hub/RemindInformation.h"
+#include "hub/TopInformation.h"
+
+#include <glm/geometric.hpp>
+
+namespace zelvit::test {
+namespace {
+
+class Map : public HubTest {
+protected:
+    Node* level(int number) { return game->all<LevelButton>().at(number - 1); }
+    std::string faceOf(int number) { return game->picture("levelBtn_", level(number))->frameName(); }
+    float screenYOf(int number) { return game->button(number, level(number))->worldBox().centre().y; }
+
+    void scrollToEnd(float direction)
+    {
+        director().wheel(visibleSize().centre(), 200 * direction);
+        game->wait(0.5);
+    }
+
+    /// A new map, as on the way back from a stage.
+    void revisit()
+    {
+        director().replaceScene(LevelScene::createScene());
+        game->frame();
+    }
+};
+
+TEST_F(Map, ButtonsShowTheRatingAndOpenOnlyReachedLevels)
+{
+    onMap(savedAt(4, 1, {{StoreKey::stageStars(2, 3), 2}, {StoreKey::stageStars(3, 1), 0}}));
+    EXPECT_THAT((std::array{faceOf(1), faceOf(2), faceOf(3), faceOf(4), faceOf(5)}),
+                ElementsAre("levelBtn_3.png", "levelBtn_2.png", "levelBtn_2.png", "levelBtn_0.png",
+                            "levelBtn_00.png"));
+    EXPECT_THAT(game->pictures("levelBtn_select"), ElementsAre(game->picture("levelBtn_select", level(4))));
+
+    game->tap(game->button(5, level(5)));
+    EXPECT_EQ(game->find<CheckedLayer>(), nullptr);
+    game->tap(game->button(2, level(2)));
+    EXPECT_EQ(game->all<CheckedLayer>().size(), 1u);
+    EXPECT_EQ(gameData().currentLevel, 2);
+}
+
+TEST_F(Map, ButtonsRiseSteadilyAndNeverOverlap)
+{
+    onMap(savedAt(2));
+    for (int number = 2; number <= closingLevel; ++number) {
+        const Rect below = game->button(number - 1, level(number - 1))->worldBox();
+        const Rect box = game->button(number, level(number))->worldBox();
+        EXPECT_GT(box.minY(), below.minY()) << number;
+        // The buttons are round.
+        EXPECT_GT(glm::distance(box.centre(), below.centre()), box.size.height) << number;
+    }
+}
+
+TEST_F(Map, OpensOnTheFrontierAndScrollsFromItsFootToTheLock)
+{
+    onMap(savedAt(20));
+    EXPECT_NEAR(screenYOf(20), 568, 1);
+    scrollToEnd(-1);
+    game->drag({320, 500}, {320, 900}, 0.2);
+    EXPECT_NEAR(screenYOf(1), 315, 1);
+    scrollToEnd(1);
+    EXPECT_NEAR(screenYOf(31), (0.05f - 0.7f) * 1136, 1);
+}
+
+TEST_F(Map, MarksTheNearestMilestoneWithinFiveLevels)
+{
+    const std::pair<int, std::string> cases[] = {
+        {5, "level_dd_bq_104.png"}, {35, "level_dd_bq_205.png"}, {36, "level_dd_bq_102.png"}, {121, ""}};
+    for (const auto& [frontier, marker] : cases) {
+        const auto markers = onMap(savedAt(frontier)).pictures("level_dd_bq_");
+        ASSERT_EQ(markers.size(), marker.empty() ? 0u : 1u) << frontier;
+        EXPECT_EQ(markers.empty() ? "" : markers[0]->frameName(), marker);
+    }
+}
+
+TEST_F(Map, EachChapterOpensAtExactlyItsStars)
+{
+    const std::pair<int, int> gates[] = {{31, 200}, {46, 350}, {61, 500}, {76, 620}, {91, 750}, {106, 890}};
+    for (const auto& [lock, stars] : gates) {
+        SCOPED_TRACE(lock);
+        onMap(savedAt(lock, 1, {{StoreKey::lockLevel, lock}}));
+        gameData().totalStars = stars - 1;
+        press("lock.png");
+        press("hint_an.png");
+        EXPECT_EQ(game->find<LockPopupLayer>(), nullptr);
+        EXPECT_EQ(game->saved(StoreKey::lockLevel), lock);
+        EXPECT_FALSE(isButton(game->button(lock, level(lock))));
+
+        gameData().totalStars = stars;
+        press("lock.png");
+        game->tapPicture("hint_an.png");
+        press("hint_an.png");
+        EXPECT_EQ(game->saved(StoreKey::lockLevel), lock + 15);
+        EXPECT_THAT(game->texts(), Contains(formatText("%d-%d", lock + 15, lock + 29)));
+        EXPECT_TRUE(isButton(game->button(lock, level(lock))));
+
+        const float movedTo = game->find<LockLayer>()->y();
+        revisit();
+        EXPECT_EQ(game->find<LockLayer>()->y(), movedTo);
+    }
+}
+
+TEST_F(Map, StarsAloneOpenNeitherAnUnreachedChapterNorTheLastLock)
+{
+    for (const auto& [frontier, lock] : {std::pair{30, 31}, std::pair{121, 121}}) {
+        onMap(savedAt(frontier));
+        game->drag({320, 700}, {320, 600}, 1);
+        press("lock.png");
+        press("hint_an.png");
+        EXPECT_EQ(game->saved(StoreKey::lockLevel), lock);
+    }
+}
+
+TEST_F(Map, ReportsImplausibleCoins)
+{
+    for (const int coins : {99'999'999, 100'000'000}) {
+        start({.saved = savedAt(121, 1, {{StoreKey::coins, coins}})}).goToMap();
+        EXPECT_EQ(game->takeEvents().boxes.size(), coins > 99'999'999 ? 1u : 0u);
+    }
+}
+
+TEST_F(Map, PowerCountsDownAndRefills)
+{
+    onMap(savedAt(2, 1, {{StoreKey::power, 14}}));
+    std::vector<std::string> shown;
+    const auto isFull = [&] {
+        for (const std::string& text : game->texts(nullptr))
+            if (text.find(':') != std::string::npos && (shown.empty() || shown.back() != text))
+                shown.push_back(text);
+        return gameData().power == 15;
+    };
+    while (!isFull() && game->secondsPlayed() < 310)
+        game->wait(0.5);
+    EXPECT_NEAR(game->secondsPlayed(), 300, 4);
+    EXPECT_THAT(shown, testing::IsSupersetOf({"04:50", "04:00", "03:59", "00:01"}));
+    EXPECT_EQ(shown.back(), "05:00");
+
+    game->wait(1.5);
+    EXPECT_THAT(game->texts(), Contains("15/15"));
+    EXPECT_THAT(game->texts(), Not(Contains(testing::HasSubstr(":"))));
+    EXPECT_EQ(game->saved(StoreKey::power), 15);
+}
+
+TEST_F(Map, UnlimitedPowerShowsItsBadgeUntilItRunsOut)
+{
+    onMap(savedAt(2, 1, {{StoreKey::power, 4}}));
+    gameData().grantInfinitePower();
+    gameData().infinitePowerLeft = 3;
+    game->wait(1);
+    EXPECT_NE(game->picture("xyzp_jl_logo_wxtl"), nullptr);
+    EXPECT_THAT(game->texts(), testing::AllOf(Contains("00:02"), Not(Contains("4/15"))));
+
+    game->wait(3);
+    EXPECT_EQ(game->picture("xyzp_jl_logo_wxtl"), nullptr);
+    EXPECT_THAT(game->texts(), Contains("4/15"));
+    EXPECT_EQ(game->saved(StoreKey::infinitePowerOn), 0);
+}
+
+TEST_F(Map, ARefundIsCreditedOnceHoweverSoonTheMapIsLeft)
+{
+    for (const double stay : {0.1, 1.0}) {
+        for (const bool byBackKey : {true, false}) {
+            onMap(savedAt(2));
+            gameData().pendingPowerRefund = true;
+            revisit();
+            game->wait(stay);
+            EXPECT_EQ(gameData().power, stay < 0.5 ? 15 : 18);
+            byBackKey ? game->back() : game->quit();
+            EXPECT_EQ(game->saved(StoreKey::power), 18) << stay << ' ' << byBackKey;
+        }
+    }
+}
+
+TEST_F(Map, TheBackKeyKeepsWhatWasNotSavedAndTheBarsOperationsOutliveIt)
+{
+    onMap(savedAt(2));
+    gameData().coins = 777;
+    game->back();
+    game->wait(0.1);
+    ASSERT_FALSE(isOnMap());
+    EXPECT_EQ(game->saved(StoreKey::coins), 777);
+
+    const std::size_t nodes = game->nodes().size();
+    TopInformation::updataTopData();
+    TopInformation::topUiActInGame();
+    TopInformation::mPowerAction(runningScene(), {0, 0}, true, {}, {});
+    EXPECT_EQ(game->nodes().size(), nodes);
+}
+
+TEST_F(Map, SideButtonsComeWithProgress)
+{
+    struct Case {
+        int level, stage;
+        bool moreGames, wheel, ingredients;
+    };
+    for (const Case& c :
+         {Case{1, 3, false, false, false}, Case{3, 3, true, false, false}, Case{4, 1, true, true, false},
+          Case{8, 3, true, true, false}, Case{9, 1, true, true, true}}) {
+        SCOPED_TRACE(c.level);
+        onMap(savedAt(c.level, c.stage));
+        press("more_toggle.png");
+        EXPECT_EQ(game->picture("more_game_btn") != nullptr, c.moreGames);
+        EXPECT_EQ(game->picture("level_mf") != nullptr, c.wheel);
+        EXPECT_EQ(game->picture("level_scsj") != nullptr, c.ingredients);
+    }
+    press("more_game_btn.png");
+    EXPECT_THAT(game->takeEvents().host, ElementsAre("openUrl 10000"));
+    press("level_mf.png");
+    EXPECT_NE(runningScene()->childByTag(TAG_HINT), nullptr);
+}
+
+TEST_F(Map, TheHubMenuFollowsItsToggleHoweverFastThatIsTapped)
+{
+    onMap(savedAt(2));
+    for (const int taps : {4, 3}) {
+        for (int i = 0; i < taps; ++i)
+            game->tap(Vec2{60, 60});
+        game->wait(0.5);
+        EXPECT_EQ(game->all<LevelAddButton>().size(), static_cast<std::size_t>(taps % 2));
+    }
+}
+
+TEST_F(Map, NoticesComeInOrderAndOnceAndHoldBackTheRequestedDialog)
+{
+    const int egg = REMIND_NEW_FOOD + 101;
+    const int wheel = REMIND_FEATURE + int{FEATURE_ROULETTE};
+    onMap(savedAt(4, 1, {{StoreKey::noticeShown(wheel), 0}, {StoreKey::noticeShown(egg), 0}}));
+    gameData().mapEntryRequest = MAP_ENTRY_LEVEL_DIALOG;
+
+    // Too early to skip, and nothing below takes it.
+    game->tapPicture("level_setting_btn.png");
+    game->wait(0.5);
+    EXPECT_THAT(game->takeEvents().sounds, ElementsAre(Sfx::notice));
+    EXPECT_EQ(game->saved(StoreKey::noticeShown(egg)), 1);
+    EXPECT_EQ(game->saved(StoreKey::noticeShown(wheel)), 0);
+
+    game->tapAt(320, 500);
+    game->wait(1.2);
+    EXPECT_EQ(game->saved(StoreKey::noticeShown(wheel)), 1);
+    game->wait(3);
+    EXPECT_EQ(game->find<CheckedLayer>(), nullptr);
+    game->waitFor<CheckedLayer>(1);
+    EXPECT_EQ(gameData().mapEntryRequest, MAP_ENTRY_NONE);
+
+    game->restart();
+    game->goToMap();
+    EXPECT_EQ(game->find<RemindInformation>(), nullptr);
+}
+
+TEST_F(Map, EveryNoticeOfTheGameHasItsPictures)
+{
+    start({.saved = {{StoreKey::achievementState(1), 1}}}).goToMap();
+    std::set<int> kinds;
+    for (int stage = 1; stage <= stageCount; ++stage) {
+        GameData& data = gameData();
+        data.stageProgress = stage;
+        data.unlockedLevel = data.currentLevel = (stage - 1) / stagesPerLevel + 1;
+        data.initUpgradeVec();
+        RemindInformation::initRemindVec();
+        for (const RemindMode& notice : data.remindVec)
+            kinds.insert(notice.kind);
+        if (!data.remindVec.empty())
+            RemindInformation::create();
+    }
+    EXPECT_EQ(kinds.size(), 7u);
+}
+
+} // namespace
+} // namespace zelvit::test
