@@ -8,6 +8,7 @@
 #include "hub/LevelScene.h"
 #include "hub/TopInformation.h"
 #include "level/dialogs/HintLayer.h"
+#include "tutorial/NewGuideLayer.h"
 
 #include <algorithm>
 
@@ -136,7 +137,7 @@ void CheckedLayer::inCallback()
     for (std::size_t i = 0; i < litStars.size(); ++i)
         ActionUtil::goalPopAction(0.15f * static_cast<float>(i), litStars[i]);
     if (gameData().stageProgress <= 1 && LevelScene::running()) {
-        // WIRE(NewGuideLayer): show GUIDE_NONE on the map
+        NewGuideLayer::showOn(parent(), GUIDE_NONE);
         run(sequence(delay(0.5f), call([this] { guideFunc1(); })));
     }
     if (oneIn(50))
@@ -216,18 +217,20 @@ void CheckedLayer::powerCallback()
 
 void CheckedLayer::guideFunc1()
 {
-    // WIRE(NewGuideLayer): show GUIDE_CHECKED_1 on the map, then guideFunc2
+    if (!isClosing())
+        NewGuideLayer::showOn(parent(), GUIDE_CHECKED_1, [this](MenuItem*) { guideFunc2(); });
 }
 
 void CheckedLayer::guideFunc2()
 {
     sound().playSound(Sfx::click);
-    // WIRE(NewGuideLayer): show GUIDE_CHECKED_2 on the map, then guideFunc3
+    NewGuideLayer::showOn(parent(), GUIDE_CHECKED_2, [this](MenuItem*) { guideFunc3(); });
 }
 
 void CheckedLayer::guideFunc3()
 {
-    // WIRE(NewGuideLayer): outAction on the map's TAG_GUIDE child
+    if (auto* overlay = parent()->childByTag<NewGuideLayer>(TAG_GUIDE))
+        overlay->outAction();
     sound().playSound(Sfx::click);
     if (!starting)
         start(1, 1);

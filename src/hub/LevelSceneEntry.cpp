@@ -8,6 +8,7 @@
 #include "core/ui/Utils.h"
 #include "hub/RemindInformation.h"
 #include "hub/TopInformation.h"
+#include "tutorial/NewGuideLayer.h"
 
 namespace zelvit {
 
@@ -55,7 +56,7 @@ void LevelScene::updataTip()
         return;
     unschedule(&LevelScene::updataTip);
     if (gameData().stageProgress <= 1) {
-        // WIRE(NewGuideLayer): show GUIDE_MAP_1 on the map, then guideFunc1
+        NewGuideLayer::showOn(this, GUIDE_MAP_1, [this](MenuItem*) { guideFunc1(); });
         return;
     }
     answerEntryRequest();
@@ -77,7 +78,7 @@ void LevelScene::answerEntryRequest()
 void LevelScene::guideFunc1()
 {
     sound().playSound(Sfx::click);
-    // WIRE(NewGuideLayer): show GUIDE_MAP_2 on the map, then guideFunc2
+    NewGuideLayer::showOn(this, GUIDE_MAP_2, [this](MenuItem*) { guideFunc2(); });
 }
 
 void LevelScene::guideFunc2()

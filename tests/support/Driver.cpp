@@ -1,6 +1,8 @@
 #include "support/Driver.h"
 
+#include "level/scene/GameScene.h"
 #include "support/LevelPlayer.h"
+#include "tutorial/NewGuideLayer.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -92,7 +94,9 @@ private:
         gameData().visitFields([this](std::string_view name, GameData::FieldValue field) {
             std::visit([&](auto value) { member(name, value); }, field);
         });
-        // WIRE(GameScene): gTime, gIsGuideing, guideState
+        member("gTime", GameScene::gTime);
+        member("gIsGuideing", GameScene::gIsGuideing);
+        member("guideState", NewGuideLayer::state);
     }
 
     void nodes()

@@ -51,6 +51,14 @@ Saved savedAt(int level, int stage, const Saved& changes, int stars)
     return saved;
 }
 
+void dismissRatingPrompt(Game& game)
+{
+    if (Node* prompt = runningScene()->childByTag(TAG_HINT)) {
+        game.tap(game.button(0, prompt));
+        game.wait(0.5);
+    }
+}
+
 void openLevel(Game& game, int level)
 {
     const MenuItem* button = game.button(level, game.all<LevelButton>().at(level - 1));
@@ -60,11 +68,7 @@ void openLevel(Game& game, int level)
         director().wheel(centre, notchesAway);
     game.tap(button);
     game.waitFor<CheckedLayer>(1);
-    // Now and then the dialog asks for a rating.
-    if (Node* prompt = runningScene()->childByTag(TAG_HINT)) {
-        game.tap(game.button(0, prompt));
-        game.wait(0.5);
-    }
+    dismissRatingPrompt(game);
 }
 
 void enterStage(Game& game, int level, int stage)

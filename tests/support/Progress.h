@@ -11,6 +11,8 @@ namespace zelvit::test {
 /// which has a lesson of its own, is bought from level 3 on. `changes` are written over that.
 Saved savedAt(int level, int stage = 1, const Saved& changes = {}, int stars = maxStars);
 
+/// Closes the request for a rating that now and then comes with the entry dialog.
+void dismissRatingPrompt(Game& game);
 /// Scrolls the map until the level is in view, and taps it. Returns with its entry dialog open.
 void openLevel(Game& game, int level);
 /// The same, then the stage's tab and the start button. Returns as the restaurant appears.

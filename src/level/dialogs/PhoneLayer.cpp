@@ -7,6 +7,7 @@
 #include "level/dialogs/Purse.h"
 #include "level/kitchen/FoodIngredients.h"
 #include "level/scene/GameScene.h"
+#include "tutorial/NewGuideLayer.h"
 
 #include <algorithm>
 
@@ -62,19 +63,13 @@ void restockOrdered(bool express)
     }
 }
 
-int guideStep()
-{
-    // WIRE(NewGuideLayer): use NewGuideLayer::state in place of this function
-    return GUIDE_NONE;
-}
-
 } // namespace
 
 bool PhoneLayer::init()
 {
     ImageControl::initImageResourse(Atlas::Phone);
     // In the lesson only the overlay's finger ticks a cell.
-    if (guideStep() != GUIDE_PHONE_2)
+    if (NewGuideLayer::state != GUIDE_PHONE_2)
         addEvent();
     initSkin();
     ingredientsSkin();
@@ -162,9 +157,8 @@ void PhoneLayer::updataPhoneData()
 void PhoneLayer::inCallback()
 {
     Dialog::inCallback();
-    if (guideStep() == GUIDE_PHONE_2) {
-        // WIRE(NewGuideLayer): show GUIDE_PHONE_3 on this; setPhoneFingerPos(guideTarget, guideFunc1)
-    }
+    if (NewGuideLayer::state == GUIDE_PHONE_2)
+        NewGuideLayer::showOn(this, GUIDE_PHONE_3)->setPhoneFingerPos(guideTarget, bindMenu(this, &PhoneLayer::guideFunc1));
 }
 
 void PhoneLayer::addEvent()
@@ -218,6 +212,10 @@ void PhoneLayer::freeLines()
 
 void PhoneLayer::menuCallback(MenuItem* sender)
 {
+    // Only the normal order ends the lesson; leaving any other way would keep the level frozen.
+    const int step = NewGuideLayer::state;
+    if (step == GUIDE_PHONE_2 || (step == GUIDE_PHONE_4 && sender->tag() != NormalOrder))
+        return;
     if (sender->tag() == Close) {
         sound().playSound(Sfx::click);
         freeLines();
@@ -225,7 +223,7 @@ void PhoneLayer::menuCallback(MenuItem* sender)
         return;
     }
     order(sender->tag() == ExpressOrder);
-    if (sender->tag() == NormalOrder && guideStep() == GUIDE_PHONE_4)
+    if (step == GUIDE_PHONE_4)
         finishLesson();
 }
 
@@ -276,7 +274,7 @@ void PhoneLayer::hangUp()
 void PhoneLayer::guideFunc1(Node* sender)
 {
     toggleCellAt(sender->parent()->position());
-    // WIRE(NewGuideLayer): show GUIDE_PHONE_4 on this, in place of the overlay that is there
+    NewGuideLayer::showOn(this, GUIDE_PHONE_4);
 }
 
 void PhoneLayer::finishLesson()

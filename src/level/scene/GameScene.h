@@ -313,7 +313,6 @@ private:
     void offerBurntFoodLesson();
     /// Replaces the overlay.
     void showGuide(GUIDE_STATE step, void (GameScene::*onTap)() = nullptr);
-    static int guideStep();
     void guideFunc1();
     void guideFunc2();
     void guideFunc3();

@@ -6,6 +6,7 @@
 #include "core/sound/SoundData.h"
 #include "core/store/ConfigXml.h"
 #include "core/ui/Dialog.h"
+#include "tutorial/NewGuideLayer.h"
 
 #include <algorithm>
 
@@ -25,21 +26,17 @@ bool GameScene::beginLesson(Lesson which)
 
 void GameScene::endLesson()
 {
-    // WIRE(NewGuideLayer): NewGuideLayer::state = GUIDE_NONE
+    NewGuideLayer::state = GUIDE_NONE;
     gIsGuideing = false;
     bridge().showBanner(true);
 }
 
-void GameScene::showGuide([[maybe_unused]] GUIDE_STATE step, [[maybe_unused]] void (GameScene::*onTap)())
+void GameScene::showGuide(GUIDE_STATE step, void (GameScene::*onTap)())
 {
-    removeChildByTag(TAG_GUIDE);
-    // WIRE(NewGuideLayer): add NewGuideLayer::create(step, calls onTap if given) at z 99 with TAG_GUIDE
-}
-
-int GameScene::guideStep()
-{
-    // WIRE(NewGuideLayer): return NewGuideLayer::state
-    return GUIDE_NONE;
+    NewGuideLayer::showOn(this, step, [this, onTap](MenuItem*) {
+        if (onTap)
+            (this->*onTap)();
+    });
 }
 
 void GameScene::offerSeatLesson()
@@ -148,8 +145,10 @@ void GameScene::guideFunc8()
 
 void GameScene::guideFuncEnd()
 {
-    // WIRE(NewGuideLayer): at guideStep() == GUIDE_COOK_9 the overlay leaves with outAction() instead
-    removeChildByTag(TAG_GUIDE);
+    if (auto* overlay = childByTag<NewGuideLayer>(TAG_GUIDE); overlay && NewGuideLayer::state == GUIDE_COOK_9)
+        overlay->outAction();
+    else
+        removeChildByTag(TAG_GUIDE);
     sound().playSound(Sfx::click);
     endLesson();
 }
