@@ -158,7 +158,8 @@ void PhoneLayer::inCallback()
 {
     Dialog::inCallback();
     if (NewGuideLayer::state == GUIDE_PHONE_2)
-        NewGuideLayer::showOn(this, GUIDE_PHONE_3)->setPhoneFingerPos(guideTarget, bindMenu(this, &PhoneLayer::guideFunc1));
+        NewGuideLayer::showOn(this, GUIDE_PHONE_3)
+            ->setPhoneFingerPos(guideTarget, bindMenu(this, &PhoneLayer::guideFunc1));
 }
 
 void PhoneLayer::addEvent()
