@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "hub/TopInformation.h"
 #include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/ClosingWinLayer.h"
 #include "level/dialogs/HintLayer.h"
@@ -36,10 +37,14 @@ template <class T, class... Arguments>
 auto opening(Arguments... arguments)
 {
     return [=](Game& game) {
-        gameData().levelMoney = 480;
+        gameData().levelMoney = 360;
         T* dialog = T::create();
         dialog->initSkin(arguments...);
-        game.find<GameScene>()->addChild(ColorLayer::create(backdropColor), 48);
+        if (std::is_same_v<T, ClosingWinLayer> || std::is_same_v<T, ClosingLoseLayer>) {
+game.find<GameScene>()->addChild(ColorLayer::create(backdropColor), 48);
+game.find<GameScene>()->addChild(TopInformation::create(), 49);
+TopInformation::topUiActInGame();
+}
         game.find<GameScene>()->addChild(dialog, 50);
         game.wait(1.5);
     };
