@@ -41,10 +41,10 @@ auto opening(Arguments... arguments)
         T* dialog = T::create();
         dialog->initSkin(arguments...);
         if (std::is_same_v<T, ClosingWinLayer> || std::is_same_v<T, ClosingLoseLayer>) {
-game.find<GameScene>()->addChild(ColorLayer::create(backdropColor), 48);
-game.find<GameScene>()->addChild(TopInformation::create(), 49);
-TopInformation::topUiActInGame();
-}
+            game.find<GameScene>()->addChild(ColorLayer::create(backdropColor), 48);
+            game.find<GameScene>()->addChild(TopInformation::create(), 49);
+            TopInformation::topUiActInGame();
+        }
         game.find<GameScene>()->addChild(dialog, 50);
         game.wait(1.5);
     };
