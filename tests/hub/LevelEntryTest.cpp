@@ -3,6 +3,7 @@
 #include "hub/CheckedLayer.h"
 #include "hub/TopInformation.h"
 #include "level/dialogs/ClosingWinLayer.h"
+#include "support/Lessons.h"
 #include "support/LevelPlayer.h"
 
 namespace zelvit::test {
@@ -19,9 +20,10 @@ protected:
     }
 };
 
-TEST_F(LevelEntry, TapsAloneWinAStageAndItsStarsShowOnTheMap)
+TEST_F(LevelEntry, FromAFreshSaveTapsAloneWinAStageAndItsStarsShowOnTheMap)
 {
-    enterStage(onMap(savedAt(2)), 2);
+    start().goToMap();
+    followLesson(*game);
     EXPECT_EQ(game->saved(StoreKey::power), 12);
 
     const auto result = LevelPlayer(*game).play();
@@ -30,8 +32,8 @@ TEST_F(LevelEntry, TapsAloneWinAStageAndItsStarsShowOnTheMap)
     game->tap(game->button(1, game->find<ClosingWinLayer>()));
     game->waitFor<CheckedLayer>(20);
     EXPECT_EQ(std::ssize(game->pictures("xgc_xxx")), result.stars);
-    EXPECT_THAT(game->texts(), Contains("2-2"));
-    EXPECT_THAT(game->texts(game->find<TopInformation>()), Contains(std::to_string(9 + result.stars)));
+    EXPECT_THAT(game->texts(), Contains("1-2"));
+    EXPECT_THAT(game->texts(game->find<TopInformation>()), Contains(std::to_string(result.stars)));
 }
 
 TEST_F(LevelEntry, OffersTheStagesUpToTheFirstWithoutStars)
