@@ -120,7 +120,7 @@ void StoreLayer::inCallback()
 
 void StoreLayer::outCallback()
 {
-    // Over a level's result the tag still names the dialog that started the level.
+    // Over a level the tag still names the dialog that started the level.
     if (auto* map = dynamic_cast<LevelScene*>(parent()))
         map->addChild(createHubDialog(gameData().openPopupTag), MapZ::dialog);
     Dialog::outCallback();

@@ -1,0 +1,174 @@
+#include "EconomyTest.h"
+#include "economy/UpgradeFoodLayer.h"
+#include "economy/UpgradeKitchenLayer.h"
+#include "level/dialogs/HintLayer.h"
+#include "level/kitchen/FinishFood.h"
+#include "support/LevelPlayer.h"
+
+namespace zelvit::test {
+namespace {
+
+using StoreKey::ingredientLevel;
+using StoreKey::upgradeActive;
+using StoreKey::upgradeState;
+
+constexpr const char* ingredientsButton = "level_scsj.png";
+constexpr const char* kitchenButton = "level_cfsj.png";
+/// With three stars for each stage before level 10.
+constexpr int starsAtLevel10 = 81;
+
+class Upgrades : public EconomyTest {
+protected:
+    void open(const char* button, int level, const Saved& changes = {})
+    {
+        startOnMap(level, changes);
+        openFromHubMenu(*game, button);
+    }
+
+    MenuItem* rowButton(int id) { return game->button(id, game->find<TableView>()); }
+
+    struct Cooked {
+        float price;
+        double seconds;
+    };
+
+    /// Closes the dialog and fries the egg of the very first stage.
+    Cooked fryAnEgg()
+    {
+        tap("public_ui_close.png");
+        tap("open_image.png");
+        enterStage(*game, 1);
+        const auto dish = [this] { return game->find<FinishFood>(); };
+        EXPECT_TRUE(LevelPlayer(*game, {.pace = {.tapsPerSecond = 20}}).playUntil(dish));
+        const double begun = game->secondsPlayed();
+        EXPECT_TRUE(game->waitUntil([&] { return dish()->opacity() > 0; }));
+        return {dish()->price, game->secondsPlayed() - begun};
+    }
+};
+
+TEST_F(Upgrades, AnIngredientCostsStarsUpToItsFifthLevel)
+{
+    open(ingredientsButton, 10, {{ingredientLevel(101), 4}, {StoreKey::starsSpent, starsAtLevel10 - 15}});
+    EXPECT_EQ(writesOfTap(101), 1);
+    EXPECT_EQ(game->saved(ingredientLevel(101)), 5);
+    EXPECT_EQ(game->saved(StoreKey::starsSpent), starsAtLevel10);
+
+    game->wait(1);
+    EXPECT_TRUE(game->picture("perfect_"));
+    EXPECT_FALSE(rowButton(101));
+    EXPECT_THAT(game->texts(game->find<UpgradeFoodLayer>()), testing::IsSupersetOf({"0", "Price +25%"}));
+    EXPECT_THAT(tap(102), ElementsAre(Sfx::refused));
+}
+
+TEST_F(Upgrades, TheNextUpgradeWaitsForTheLastEvenWhenItsRowIsScrolledAway)
+{
+    open(ingredientsButton, 10);
+    tap(101, 0);
+    EXPECT_THAT(tap(102, 0), ElementsAre(Sfx::refused));
+    game->drag({200, 200}, {200, 800}, 0.05);
+    game->wait(2);
+    ASSERT_FALSE(rowButton(101));
+
+    const Vec2 offset = game->find<TableView>()->contentOffset();
+    EXPECT_THAT(tap(109, 1), ElementsAre(Sfx::bought));
+    EXPECT_NEAR(game->find<TableView>()->contentOffset().y, offset.y, 0.5);
+    EXPECT_FALSE(rowButton(110)) << "arrives at level 12";
+}
+
+TEST_F(Upgrades, AButtonThatIsClippedAwayTakesNoTap)
+{
+    open(ingredientsButton, 10);
+    const MenuItem* button = rowButton(105);
+    ASSERT_TRUE(button);
+    EXPECT_THAT(tap(button), IsEmpty());
+    EXPECT_EQ(game->saved(ingredientLevel(105)), 0);
+}
+
+TEST_F(Upgrades, AResetNeedsTheCashAndSomethingToGiveBack)
+{
+    const auto resetButton = [this] { return game->picture("scsj_reset.png"); };
+    for (const auto& [cash, spent] : {std::pair{199, 6}, {200, 0}}) {
+        open(ingredientsButton, 10, {{StoreKey::cash, cash}, {StoreKey::starsSpent, spent}});
+        EXPECT_THAT(tap(resetButton()), ElementsAre(Sfx::refused));
+        EXPECT_EQ(game->saved(StoreKey::cash), cash);
+    }
+
+    open(ingredientsButton, 10,
+         {{StoreKey::cash, 200}, {StoreKey::starsSpent, 6}, {ingredientLevel(101), 1}, {ingredientLevel(140), 1}});
+    const int writes = ConfigXml::writeCount;
+    tap(resetButton());
+    EXPECT_EQ(ConfigXml::writeCount, writes + 1);
+    for (const std::string& key :
+         {ingredientLevel(101), ingredientLevel(140), std::string(StoreKey::cash), std::string(StoreKey::starsSpent)})
+        EXPECT_EQ(game->saved(key), 0) << key;
+    EXPECT_THAT(game->pictures("scsj_star_t.png"), IsEmpty());
+}
+
+TEST_F(Upgrades, ABetterEggSellsForMoreAndABetterGrillFriesItSooner)
+{
+    open(ingredientsButton, 10);
+    tap(101, 1);
+    const Cooked betterEgg = fryAnEgg();
+
+    open(kitchenButton, 10, {{StoreKey::cash, 30}, {StoreKey::coins, 50'000}});
+    tap(1102);
+    const Cooked betterGrill = fryAnEgg();
+
+    EXPECT_NEAR(betterEgg.price - betterGrill.price, 0.4, 0.01);
+    EXPECT_NEAR(betterEgg.seconds - betterGrill.seconds, 1, 0.1);
+}
+
+TEST_F(Upgrades, AMachineNeedsBothCurrenciesAndGoesIntoUse)
+{
+    for (const auto& [cash, coins] : {std::pair{29, 50'000}, {30, 49'999}}) {
+        open(kitchenButton, 10, {{StoreKey::cash, cash}, {StoreKey::coins, coins}});
+        tap(1102);
+        EXPECT_TRUE(game->find<HintLayer>());
+        EXPECT_EQ(gameData().cash + gameData().coins, static_cast<unsigned>(cash + coins));
+        EXPECT_EQ(game->saved(upgradeState(1102)), 0);
+    }
+
+    open(kitchenButton, 10, {{StoreKey::cash, 30}, {StoreKey::coins, 50'000}});
+    EXPECT_FALSE(rowButton(1103)) << "still locked";
+    EXPECT_THAT(tap(1102), ElementsAre(Sfx::bought));
+    EXPECT_EQ(gameData().cash + gameData().coins, 0u);
+    EXPECT_EQ(game->saved(upgradeState(1102)), UPGRADE_OWNED);
+
+    const auto inUse = [this] { return std::pair{game->saved(upgradeActive(1101)), game->saved(upgradeActive(1102))}; };
+    EXPECT_EQ(inUse(), std::pair(0, 1));
+    tap(1102);
+    EXPECT_EQ(inUse(), std::pair(0, 1));
+    EXPECT_EQ(writesOfTap(1101), 1);
+    EXPECT_EQ(inUse(), std::pair(1, 0));
+}
+
+TEST_F(Upgrades, TheCounterHoldsThreeDrinksAndTwoSnacks)
+{
+    Saved changes{{StoreKey::cash, 30}, {StoreKey::coins, 15'000}, {upgradeState(2503), UPGRADE_OWNED}};
+    for (const int id : {2001, 2002, 2003, 2501, 2502}) {
+        changes[upgradeState(id)] = UPGRADE_OWNED;
+        changes[upgradeActive(id)] = 1;
+    }
+    open(kitchenButton, 20, changes);
+    EXPECT_THAT(tap("cfsj_bq_1_1.png"), IsEmpty());
+    EXPECT_THAT(tap("cfsj_bq_2_0.png"), ElementsAre(Sfx::click));
+
+    EXPECT_THAT(tap(2004), ElementsAre(Sfx::bought));
+    tap(2004);
+    EXPECT_TRUE(game->find<UpgradeKitchenDrinkHint>());
+    EXPECT_EQ(game->saved(upgradeActive(2004)), 0);
+    tap("cfsj_ypts_an.png");
+    tap(2002);
+    tap(2004);
+    EXPECT_EQ(game->saved(upgradeActive(2002)), 0);
+    EXPECT_EQ(game->saved(upgradeActive(2004)), 1);
+
+    EXPECT_THAT(tap(scrollTo(2503)), ElementsAre(Sfx::click, Sfx::refused));
+    EXPECT_EQ(game->saved(upgradeActive(2503)), 0);
+    tap(2502);
+    tap(2503);
+    EXPECT_EQ(game->saved(upgradeActive(2503)), 1);
+}
+
+} // namespace
+} // namespace zelvit::test
