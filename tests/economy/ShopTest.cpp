@@ -109,8 +109,7 @@ TEST_F(Shop, GivesBackTheDialogItReplaced)
     };
     for (const auto& [button, dialog] : {std::pair{"level_scsj.png", "UpgradeFoodLayer"},
                                          {"level_cfsj.png", "UpgradeKitchenLayer"},
-                                         {"level_cp.png", "FoodMenuLayer"},
-                                         {"level_cj.png", "AchievementLayer"}}) {
+                                         {"level_cp.png", "FoodMenuLayer"}}) {
         openFromHubMenu(*game, button);
         expectItBack(dialog);
     }

@@ -32,12 +32,12 @@ protected:
         double seconds;
     };
 
-    /// Closes the dialog and fries the egg of the very first stage.
+    /// Closes the dialog and fries an egg in a stage that has no other dish.
     Cooked fryAnEgg()
     {
         tap("public_ui_close.png");
         tap("open_image.png");
-        enterStage(*game, 1);
+        enterStage(*game, 1, 2);
         const auto dish = [this] { return game->find<FinishFood>(); };
         EXPECT_TRUE(LevelPlayer(*game, {.pace = {.tapsPerSecond = 20}}).playUntil(dish));
         const double begun = game->secondsPlayed();
@@ -94,12 +94,15 @@ TEST_F(Upgrades, AResetNeedsTheCashAndSomethingToGiveBack)
     }
 
     open(ingredientsButton, 10,
-         {{StoreKey::cash, 200}, {StoreKey::starsSpent, 6}, {ingredientLevel(101), 1}, {ingredientLevel(140), 1}});
+         {{StoreKey::cash, 200},
+          {StoreKey::starsSpent, 6},
+          {ingredientLevel(101), 1},
+          {ingredientLevel(140), 1}});
     const int writes = ConfigXml::writeCount;
     tap(resetButton());
     EXPECT_EQ(ConfigXml::writeCount, writes + 1);
-    for (const std::string& key :
-         {ingredientLevel(101), ingredientLevel(140), std::string(StoreKey::cash), std::string(StoreKey::starsSpent)})
+    for (const std::string& key : {ingredientLevel(101), ingredientLevel(140), std::string(StoreKey::cash),
+                                   std::string(StoreKey::starsSpent)})
         EXPECT_EQ(game->saved(key), 0) << key;
     EXPECT_THAT(game->pictures("scsj_star_t.png"), IsEmpty());
 }
@@ -134,7 +137,9 @@ TEST_F(Upgrades, AMachineNeedsBothCurrenciesAndGoesIntoUse)
     EXPECT_EQ(gameData().cash + gameData().coins, 0u);
     EXPECT_EQ(game->saved(upgradeState(1102)), UPGRADE_OWNED);
 
-    const auto inUse = [this] { return std::pair{game->saved(upgradeActive(1101)), game->saved(upgradeActive(1102))}; };
+    const auto inUse = [this] {
+        return std::pair{game->saved(upgradeActive(1101)), game->saved(upgradeActive(1102))};
+    };
     EXPECT_EQ(inUse(), std::pair(0, 1));
     tap(1102);
     EXPECT_EQ(inUse(), std::pair(0, 1));
