@@ -1,6 +1,7 @@
 #include "support/Driver.h"
 
 #include "level/scene/GameScene.h"
+#include "support/BonusPlayer.h"
 #include "support/LevelPlayer.h"
 #include "tutorial/NewGuideLayer.h"
 
@@ -80,6 +81,11 @@ private:
     /// Of all that is on sale, the player buys only a machine that the kitchen lacks.
     void autoplay()
     {
+        if (BonusPlayer::isBonusGameRunning()) {
+            BonusPlayer(game_).play();
+            member("money", gameData().levelMoney);
+            return;
+        }
         const auto isMachine = [](int item, int) {
             return item == GROUP_WAFFLE_MACHINE || item == GROUP_FRIES_MACHINE;
         };

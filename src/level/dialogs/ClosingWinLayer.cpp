@@ -8,6 +8,7 @@
 #include "hub/TopInformation.h"
 #include "level/dialogs/Interstitial.h"
 #include "level/dialogs/Settlement.h"
+#include "minigame/LittleGameScene.h"
 
 namespace zelvit {
 namespace {
@@ -158,7 +159,7 @@ void ClosingWinLayer::menuCallback(MenuItem* sender)
     sound().playSound(Sfx::click);
     if (sender->tag() == Continue) {
         if (offersBonusGame()) {
-            // WIRE(LittleGameScene): director().replaceScene(LittleGameScene::createScene());
+            director().replaceScene(LittleGameScene::createScene());
             return;
         }
         auto& data = gameData();

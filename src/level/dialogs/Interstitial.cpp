@@ -12,17 +12,18 @@ constexpr int resultScreenPlacement = 1;
 
 } // namespace
 
-void showInterstitialIfDue()
+bool showInterstitialIfDue()
 {
     auto& data = gameData();
     if (data.unlockedLevel <= lastLevelWithoutAds)
-        return;
+        return false;
     if (data.unlockedLevel <= lastLevelAtHalfPace) {
         if (++data.adPacingCounter <= 1)
-            return;
+            return false;
         data.adPacingCounter = 0;
     }
     bridge().showInsetAd(resultScreenPlacement);
+    return true;
 }
 
 } // namespace zelvit

@@ -4,7 +4,7 @@
 namespace zelvit {
 
 /// Counts a result screen and shows an interstitial if one is due: never in the first two levels, on every
-/// second result up to level 5, and on each from then on.
-void showInterstitialIfDue();
+/// second result up to level 5, and on each from then on. Answers whether one was due.
+bool showInterstitialIfDue();
 
 } // namespace zelvit

@@ -1,0 +1,116 @@
+#include "minigame/LittleGameClosing.h"
+
+#include "core/bridge/PlatfromBridge.h"
+#include "core/ui/ImageControl.h"
+#include "hub/LevelScene.h"
+#include "level/dialogs/Interstitial.h"
+#include "minigame/Tally.h"
+
+namespace zelvit {
+namespace {
+
+enum Button { Close, Ok };
+
+constexpr Vec2 winningsCentre{320, 493};
+constexpr float amountGap = 5;
+constexpr float groupGap = 20;
+
+/// Puts `node` to the left of `neighbour`; both are anchored in the middle.
+void placeBefore(Node* node, const Node* neighbour, float gap)
+{
+    node->setX(neighbour->x() - (neighbour->width() + node->width()) / 2 - gap);
+}
+
+} // namespace
+
+bool LittleGameClosing::init()
+{
+    ImageControl::initImageResourse(Atlas::BonusClosing);
+    return true;
+}
+
+void LittleGameClosing::initSkin(int served, int missed, int cashTickets, int powerTickets)
+{
+    picture("littleGame_js_box.png", {320, 605});
+    picture(localised("littleGame_js_jlms_%d.png"), {320, 864}, 1);
+    addTally(picture("littleGame_js_kx.png", {165, 713}, 1), "bmFont/jlgq_js_num1.fnt", served, 705, 1);
+    addTally(picture("littleGame_js_sq.png", {395, 713}, 1), "bmFont/jlgq_js_num2.fnt", missed, 705, 1);
+    picture(localised("closing_win_you_get_%d.png"), {320, 572}, 1);
+    popInButton("public_ui_close.png", Close, {555, 868});
+    popInButton({"littleGame_js_btn_ok.png", localised("littleGame_js_tc_%d.png")}, Ok, {320, 379});
+    awarrd(cashTickets, powerTickets);
+    inAction();
+}
+
+void LittleGameClosing::awarrd(int cash, int power)
+{
+    auto& data = gameData();
+    if (data.levelMoney <= 0)
+        return;
+    showWinnings(data.levelMoney, cash, power);
+    data.power += power;
+    data.cash += cash;
+    data.coins += data.levelMoney;
+    data.saveData(SAVE_ALL);
+}
+
+void LittleGameClosing::showWinnings(int coins, int cash, int power)
+{
+    struct Winning {
+        int amount;
+        const char* icon;
+    };
+    // The row grows from right to left.
+    const Winning row[] = {
+        {power, "ui_power.png"}, {cash, "closing_win_ui_cash.png"}, {coins, "closing_win_ui_coin.png"}};
+    const float firstIconX = cash > 0 && power > 0 ? 516 : 406;
+
+    Node* amount = nullptr;
+    for (const Winning& winning : row) {
+        if (winning.amount <= 0)
+            continue;
+        Node* icon = picture(winning.icon, {firstIconX, winningsCentre.y}, 2);
+        if (amount)
+            placeBefore(icon, amount, groupGap);
+        amount = digits("bmFont/js_jl_num.fnt", std::to_string(winning.amount), winningsCentre, 3);
+        if (cash > 0 || power > 0)
+            placeBefore(amount, icon, amountGap);
+        else
+            Utils::twoCenter(amount, icon, at(winningsCentre).x, amountGap);
+    }
+}
+
+void LittleGameClosing::inCallback()
+{
+    Dialog::inCallback();
+    if (showInterstitialIfDue())
+        schedule(&LittleGameClosing::updateAdAward, 0.2f);
+}
+
+void LittleGameClosing::updateAdAward()
+{
+    auto& data = gameData();
+    data.adRewardPending = false;
+    if (!std::exchange(data.adRewardFixedPrize, false))
+        return;
+    unschedule(&LittleGameClosing::updateAdAward);
+    if (rng().index(2) == 0 && !runningScene()->childByTag(TAG_ROULETTE_WIN))
+        bridge().openPrizeDialog();
+}
+
+void LittleGameClosing::menuCallback(MenuItem* sender)
+{
+    auto& data = gameData();
+    data.levelMoney = 0;
+    if (data.currentLevel < data.lockLevel && data.currentLevel <= levelCount)
+        data.mapEntryRequest = MAP_ENTRY_LEVEL_DIALOG;
+    Dialog::menuCallback(sender);
+}
+
+void LittleGameClosing::outCallback()
+{
+    Dialog::outCallback();
+    director().replaceScene(LevelScene::createScene());
+}
+
+} // namespace zelvit
