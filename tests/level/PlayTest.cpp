@@ -1,0 +1,311 @@
+// The restaurant, played by taps.
+
+#include "core/sound/Sounds.h"
+#include "level/dialogs/ClosingLoseLayer.h"
+#include "level/dialogs/OverTimeLayer.h"
+#include "level/guests/Guest.h"
+#include "level/kitchen/Blackboard.h"
+#include "level/kitchen/BubbleFood.h"
+#include "level/kitchen/FinishFood.h"
+#include "level/kitchen/FoodIngredients.h"
+#include "level/kitchen/Snack.h"
+#include "level/scene/GameScene.h"
+#include "support/GameTest.h"
+#include "support/LevelPlayer.h"
+#include "support/Progress.h"
+
+namespace zelvit::test {
+namespace {
+
+constexpr int friedEgg = 1001;
+constexpr int fries = 1037;
+
+/// A save in which these catalogue items are owned and in use, and every seat and the first snack counter
+/// bought.
+Saved owning(std::initializer_list<int> items, Saved saved = {})
+{
+    for (const int id : items) {
+        saved[StoreKey::upgradeState(id)] = UPGRADE_OWNED;
+        saved[StoreKey::upgradeActive(id)] = 1;
+    }
+    for (int seat = 1001; seat <= 1008; ++seat)
+        saved[StoreKey::seatBought(seat)] = 1;
+    saved[StoreKey::counterSlotBought(10004)] = 1;
+    return saved;
+}
+
+class Restaurant : public GameTest {
+protected:
+    /// Starts a stage and waits until the shelves are in. With a `menu`, guests order from that and nothing
+    /// else.
+    void open(int level, int stage, const Saved& changes = {}, std::vector<int> menu = {})
+    {
+        start({.saved = savedAt(level, stage, changes)}).goToMap();
+        enterStage(*game, level, stage);
+        if (!menu.empty()) {
+            gameData().finishModeVec.clear();
+            for (const int id : menu)
+                gameData().finishModeVec.push_back({id, true, false});
+            gameData().secondNeedVec = {0};
+        }
+        game->wait(4.6);
+    }
+
+    FoodIngredients* stock(int id) const
+    {
+        for (FoodIngredients* item : game->all<FoodIngredients>())
+            if (item->food.id == id)
+                return item;
+        return nullptr;
+    }
+
+    void press(int tag) { game->tap(game->button(tag)); }
+
+    void cook(std::initializer_list<int> ingredients, int tool = COOK_TOOL_JG)
+    {
+        for (const int id : ingredients)
+            game->tap(stock(id));
+        game->wait(0.4);
+        press(tool);
+    }
+
+    Guest* nextGuest()
+    {
+        EXPECT_TRUE(game->waitUntil([&] { return game->find<Guest>() && game->find<Guest>()->ready; }));
+        return game->find<Guest>();
+    }
+
+    void tapBin() { game->tapAt(39, 120); }
+
+    void collectFrom(float seatX)
+    {
+        game->wait(0.8);
+        game->tap({seatX, 700});
+        game->wait(1);
+    }
+};
+
+TEST_F(Restaurant, ThePlayerWinsBothKindsOfStageInBothKitchensAndTheWinIsSaved)
+{
+    for (const auto& [level, stage] : {std::pair{2, 1}, {12, 3}, {37, 2}, {38, 3}}) {
+        SCOPED_TRACE(formatText("level %d-%d", level, stage));
+        open(level, stage, owning({1201, 1301}, {{StoreKey::coins, 100}}));
+        const auto outcome = LevelPlayer(*game).play();
+        ASSERT_TRUE(outcome.won);
+        EXPECT_EQ(game->saved(StoreKey::coins), 100 + outcome.money);
+        EXPECT_EQ(game->saved(StoreKey::stageStars(level, stage)), outcome.stars);
+        EXPECT_EQ(game->saved(StoreKey::stageProgress), stageNumber(level, stage) + 1);
+        EXPECT_EQ(game->saved(StoreKey::unlockedLevel), stage == 3 ? level + 1 : level);
+        EXPECT_THAT(game->takeEvents().boxes, IsEmpty());
+    }
+}
+
+TEST_F(Restaurant, DoingNothingLeadsThroughOneOvertimeOfferToTheLoss)
+{
+    open(2, 1, {{StoreKey::cash, 25}});
+    game->tap(game->button(GameScene::OVERTIME_BOUGHT, game->waitFor<OverTimeLayer>(200)));
+    game->wait(1.1);
+    EXPECT_THAT(game->texts(), Contains("0:20"));
+    EXPECT_EQ(game->picture("gs_rwwwc.png"), nullptr) << "the goal is open again";
+    EXPECT_NE(nextGuest(), nullptr);
+
+    game->waitFor<ClosingLoseLayer>(100);
+    EXPECT_EQ(game->find<OverTimeLayer>(), nullptr);
+    EXPECT_EQ(game->saved(StoreKey::cash), 15);
+    EXPECT_EQ(game->saved(StoreKey::stageProgress), stageNumber(2, 1));
+}
+
+TEST_F(Restaurant, AGuestWhoWalksOutLosesAGuestStageAtOnceAndLeavesNoSoundBehind)
+{
+    open(2, 3);
+    nextGuest();
+    game->wait(58);
+    cook({101});
+    game->waitFor<ClosingLoseLayer>(4);
+    EXPECT_GT(GameScene::gTime, 20);
+    EXPECT_THAT(game->platform().audibleLoops(), testing::SizeIs(testing::Gt(1)));
+
+    game->tapPicture("public_ui_close.png");
+    game->wait(0.1);
+    EXPECT_THAT(game->platform().audibleLoops(), ElementsAre(Music::map));
+}
+
+TEST_F(Restaurant, AServedGuestLeavesTheBillAndATipOnTheTable)
+{
+    open(2, 1, owning({3201}, {{StoreKey::unlockedLevel, 16}}), {friedEgg});
+    cook({101});
+    const Guest* guest = nextGuest();
+    game->tap(guest->orderBox);
+    EXPECT_NE(game->picture("food_101.png", game->find<Blackboard>()), nullptr);
+
+    game->wait(2.5);
+    const float seatX = guest->seatX;
+    game->tap(guest->hitArea);
+    collectFrom(seatX);
+    EXPECT_THAT(game->texts(), Contains("23")) << "10 for the egg, 8 tip and 5 from the register";
+    EXPECT_EQ(game->pictures("gs_star_t.png").size(), 1u);
+}
+
+TEST_F(Restaurant, QuickTapsFillOneBubbleEachAndTheLastOneOutTakesTheTrayAway)
+{
+    open(2, 1);
+    game->tap(stock(101));
+    game->tap(stock(102));
+    game->wait(0.6);
+    const auto bubbles = game->all<BubbleFood>();
+    EXPECT_EQ(bubbles.at(0)->foodId, 101);
+    EXPECT_EQ(bubbles.at(1)->foodId, 102);
+
+    game->tap(bubbles[1]);
+    // The tray is not empty while this one is still on its way.
+    game->tap(stock(102));
+    game->tap(bubbles[0]);
+    game->wait(0.6);
+    ASSERT_NE(game->button(COOK_TOOL_JG), nullptr);
+    game->tap(bubbles[1]);
+    EXPECT_EQ(game->button(COOK_TOOL_JG), nullptr);
+    EXPECT_EQ(stock(102)->count, 7);
+}
+
+TEST_F(Restaurant, ADishLeftOnTheGrillBurnsAndTheBinNeverTakesMoreThanThereIs)
+{
+    open(2, 1, {}, {friedEgg});
+    cook({101});
+    game->wait(8.9);
+    EXPECT_EQ(game->find<FinishFood>()->dishId, friedEgg);
+    game->wait(0.2);
+    EXPECT_NE(game->picture("finish_10000.png"), nullptr);
+    EXPECT_THAT(game->platform().audibleLoops(), ElementsAre(Music::level));
+
+    gameData().levelMoney = 10;
+    tapBin();
+    EXPECT_THAT(game->texts(), Contains("-10"));
+    EXPECT_EQ(gameData().levelMoney, 0);
+
+    // The grill is selected again, and what makes no recipe fails.
+    cook({101, 101});
+    game->wait(4.5);
+    EXPECT_EQ(game->find<FinishFood>()->dishId, FINISH_FAILED);
+}
+
+TEST_F(Restaurant, AFreeBinDoesNotStopTheMoneyDisplayFromCatchingUp)
+{
+    // A dish that is not on the menu is worth nothing.
+    open(2, 1, {}, {1002});
+    cook({101});
+    game->wait(4.5);
+    gameData().levelMoney = 77;
+    gameData().moneyChanged = true;
+    tapBin();
+    game->wait(0.5);
+    EXPECT_THAT(game->texts(), testing::IsSupersetOf({"-0", "77"}));
+}
+
+TEST_F(Restaurant, AParkedDishDoesNotBurnAndIsServedFromTheSlot)
+{
+    open(2, 1, {{StoreKey::coins, 10000}, {StoreKey::unlockedLevel, 11}, {StoreKey::seatBought(1002), 1}},
+         {friedEgg});
+    press(GROUP_HOLDING_SLOT);
+    EXPECT_EQ(game->saved(StoreKey::upgradeState(3301)), UPGRADE_OWNED);
+    cook({101});
+    game->wait(4.5);
+    game->tapPicture("gs_logo_3301.png");
+    game->wait(10);
+
+    const Guest* guest = nextGuest();
+    game->tap(guest->hitArea);
+    EXPECT_TRUE(guest->served);
+    game->wait(0.5);
+    EXPECT_EQ(game->find<FinishFood>(), nullptr);
+}
+
+TEST_F(Restaurant, FiftyHeartsStartAFeverInWhichNobodyLosesPatience)
+{
+    open(9, 1, owning({1104}));
+    ASSERT_TRUE(LevelPlayer(*game).playUntil([] { return gameData().feverOn; }));
+    const double began = game->secondsPlayed();
+    const Guest* guest = nextGuest();
+    while (guest->served) {
+        game->wait(1);
+        guest = nextGuest();
+    }
+    const int patience = guest->patience;
+    game->wait(3);
+    EXPECT_EQ(guest->patience, patience);
+    EXPECT_NE(game->picture("fullHeart_"), nullptr);
+
+    game->waitUntil([] { return !gameData().feverOn; }, 20);
+    EXPECT_NEAR(game->secondsPlayed() - began, 15.5, 0.4);
+    EXPECT_EQ(game->picture("fullHeart_"), nullptr);
+}
+
+TEST_F(Restaurant, ASnackIsTakenOnlyByAGuestWhoHasLostAHeart)
+{
+    open(9, 1, owning({2501}));
+    const Guest* guest = nextGuest();
+    press(2501);
+    game->waitUntil([&] { return guest->patience == 49; }, 20);
+    game->tap(guest->personSprite);
+    EXPECT_EQ(game->find<Snack>()->count, 2);
+
+    game->waitUntil([&] { return guest->patience == 48; });
+    game->tap(guest->personSprite);
+    EXPECT_EQ(guest->patience, 60);
+    EXPECT_EQ(game->find<Snack>()->count, 1);
+}
+
+TEST_F(Restaurant, FriesAreBoughtFriedAndDoubleTappedOntoTheGrill)
+{
+    open(36, 1, {{StoreKey::coins, 3000}});
+    press(GROUP_FRIES_MACHINE);
+    press(GameScene::toolTickTag(COOK_TOOL_STJ));
+    cook({104, 105}, COOK_TOOL_STJ);
+    game->wait(4.5);
+    ASSERT_EQ(game->find<Snack>()->count, 1);
+
+    press(fries);
+    game->wait(0.3);
+    press(fries);
+    EXPECT_EQ(game->find<BubbleFood>(), nullptr) << "too slow for a double tap";
+    press(fries);
+    EXPECT_EQ(game->all<BubbleFood>().at(0)->foodId, fries);
+    EXPECT_EQ(game->find<Snack>(), nullptr);
+}
+
+TEST_F(Restaurant, LocksOpenForCoinsAndStayOpen)
+{
+    constexpr int thirdSeat = 1003, secondDrinkSlot = 10002, snackSlot = 10004;
+    Saved saved{{StoreKey::coins, 10500}};
+    for (const int id : {2002, 2501}) {
+        saved[StoreKey::upgradeState(id)] = UPGRADE_OWNED;
+        saved[StoreKey::upgradeActive(id)] = 1;
+    }
+    open(15, 1, saved);
+    for (const int lock : {thirdSeat, secondDrinkSlot, snackSlot})
+        press(lock);
+    EXPECT_NE(stock(2002), nullptr);
+    EXPECT_EQ(game->find<Snack>()->itemId, 2501);
+    EXPECT_TRUE(game->waitUntil([&] { return game->all<Guest>().size() == 3; }, 20));
+
+    game->takeEvents();
+    press(GROUP_WAFFLE_MACHINE);
+    EXPECT_THAT(game->takeEvents().sounds, Contains(Sfx::refused));
+
+    game->quit();
+    EXPECT_EQ(game->saved(StoreKey::coins), 500);
+    EXPECT_EQ(game->saved(StoreKey::seatBought(thirdSeat)), 1);
+    EXPECT_EQ(game->saved(StoreKey::counterSlotBought(secondDrinkSlot)), 1);
+    EXPECT_EQ(game->saved(StoreKey::upgradeState(1201)), 0);
+}
+
+TEST_F(Restaurant, TheAutomaticCookServesEveryOrder)
+{
+    open(37, 1, owning({1301}));
+    game->find<GameScene>()->schedule(&GameScene::AI_guestNeedOneFinish);
+    const Weak<Guest> guest = nextGuest();
+    EXPECT_TRUE(game->waitUntil([&] { return guest->served; }, 5));
+    EXPECT_GT(guest->bill, 0);
+}
+
+} // namespace
+} // namespace zelvit::test
