@@ -303,7 +303,7 @@ TEST_F(Dialogs, TheFifthWinLeadsToTheBonusGameWithoutAnInterstitial)
     EXPECT_FALSE(sawInterstitial());
     // WIRE(SignInLayer): EXPECT_EQ(game->saved(StoreKey::signInWinsToday), 1);
     game->tapPicture(wideButton);
-    // WIRE(LittleGameScene): EXPECT_TRUE(runningScene()->childByTag(TAG_LITTLE_GAME_LAYER));
+    EXPECT_TRUE(runningScene()->childByTag(TAG_LITTLE_GAME_LAYER));
 }
 
 TEST_F(Dialogs, WinsAndLossesShareTheInterstitialPace)

@@ -16,7 +16,7 @@ void openAt(Game& game, int level)
     });
 }
 
-/// A few guests in, with all of an order on the tray but its last piece.
+/// A few guests in, with half of an order on the tray.
 Exhibit midOrder(int level)
 {
     return {formatText("bonus-game-%d", level), savedAt(level), [level](Game& game) {
@@ -27,7 +27,7 @@ Exhibit midOrder(int level)
                 player.waitForNextGuest();
                 game.wait(0.1);
                 const std::vector<int> order = player.order();
-                for (const int id : std::span(order).first(order.size() - 1))
+                for (const int id : std::span(order).first(order.size() / 2))
                     game.tap(game.button(id));
             }};
 }
