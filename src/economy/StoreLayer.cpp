@@ -9,6 +9,8 @@
 #include "hub/CheckedLayer.h"
 #include "hub/LevelScene.h"
 #include "hub/TopInformation.h"
+#include "rewards/AchievementLayer.h"
+#include "rewards/SignInLayer.h"
 
 namespace zelvit {
 namespace {
@@ -34,8 +36,8 @@ HubDialog* createHubDialog(int tag)
     case TAG_UPGRADE_FOOD: return UpgradeFoodLayer::create();
     case TAG_FOOD_MENU: return FoodMenuLayer::createOnTab(0);
     case TAG_CHECKED: return CheckedLayer::create();
-    // WIRE(AchievementLayer): case TAG_ACHIEVEMENT: return AchievementLayer::create();
-    // WIRE(SignInLayer): case TAG_SIGN_IN: return SignInLayer::create();
+    case TAG_ACHIEVEMENT: return AchievementLayer::create();
+    case TAG_SIGN_IN: return SignInLayer::create();
     default: return nullptr;
     }
 }

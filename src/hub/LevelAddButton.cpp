@@ -8,6 +8,7 @@
 #include "economy/UpgradeKitchenLayer.h"
 #include "hub/LevelScene.h"
 #include "hub/RemindInformation.h"
+#include "rewards/AchievementLayer.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ void LevelAddButton::menuCallback(MenuItem* sender)
     case RecipeBook: LevelScene::running()->openDialog(FoodMenuLayer::createOnTab(0)); break;
     case Achievements:
         std::stable_sort(achievements().begin(), achievements().end());
-        // WIRE(AchievementLayer): LevelScene::running()->openDialog(AchievementLayer::create())
+        LevelScene::running()->openDialog(AchievementLayer::create());
         break;
     }
 }

@@ -10,6 +10,9 @@
 #include "hub/SettingLayer.h"
 #include "hub/TopInformation.h"
 #include "level/dialogs/HintLayer.h"
+#include "rewards/RouletteLayer.h"
+#include "rewards/RouletteWinLayer.h"
+#include "rewards/SignInLayer.h"
 
 namespace zelvit {
 namespace {
@@ -51,9 +54,9 @@ void LevelScene::uiSkin()
     const Canvas sides = Canvas::inPointsOf(this, bindMenu(this, &LevelScene::menuCallback));
     const auto left = Utils::setAbsoluteLeftPos;
     const auto right = Utils::setAbsoluteRightPos;
-    // WIRE(SignInLayer): data.signInRedPoint = SignInLayer::siginRedPoint(); then, if
-    // SignInLayer::showSingin, sides.button("level_sign_btn.png", SignIn, right(594, 1020),
-    // MapZ::sideButtons)
+    data.signInRedPoint = SignInLayer::siginRedPoint();
+    if (SignInLayer::showSingin)
+        sides.button("level_sign_btn.png", SignIn, right(594, 1020), MapZ::sideButtons);
     sides.button("level_setting_btn.png", Settings, right(594, 50), MapZ::sideButtons);
     if (isFeatureUnlocked(FEATURE_ROULETTE)) {
         sides.button("level_mf.png", WheelOffer, left(50, 1020), MapZ::sideButtons);
@@ -71,9 +74,7 @@ void LevelScene::menuCallback(MenuItem* sender)
     sound().playSound(Sfx::click);
     Utils::addTapBurst(sender);
     switch (sender->tag()) {
-    case SignIn:
-        // WIRE(SignInLayer): openDialog(SignInLayer::create())
-        break;
+    case SignIn: openDialog(SignInLayer::create()); break;
     case Settings: addChild(SettingLayer::create(), MapZ::settings); break;
     case WheelOffer:
         if (gameData().rouletteCooldown == 0)
@@ -145,11 +146,11 @@ void LevelScene::updataCount()
 void LevelScene::updataData()
 {
     TopInformation::updataTopData();
-    if (std::exchange(gameData().videoRewardPending, false)) {
-        // WIRE(RouletteLayer): unless the running scene has TAG_ROULETTE, add the wheel to it at z 100
-    }
-    if (std::exchange(gameData().adRewardPending, false) && !runningScene()->childByTag(TAG_ROULETTE_WIN))
-        bridge().openPrizeDialog();
+    if (std::exchange(gameData().videoRewardPending, false))
+        RouletteLayer::open();
+    if (std::exchange(gameData().adRewardPending, false))
+        RouletteWinLayer::open(gameData().adRewardFixedPrize ? PRIZE_COINS
+                                                             : RouletteWinLayer::getIndexWithSelf());
 }
 
 } // namespace zelvit

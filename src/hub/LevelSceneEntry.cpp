@@ -9,6 +9,9 @@
 #include "hub/RemindInformation.h"
 #include "hub/TopInformation.h"
 #include "tutorial/NewGuideLayer.h"
+#include "rewards/RewardLabel.h"
+#include "rewards/RouletteLayer.h"
+#include "rewards/SignInLayer.h"
 
 namespace zelvit {
 
@@ -49,7 +52,8 @@ void LevelScene::updataTip()
     if (!gameData().remindVec.empty())
         return;
     if (!std::exchange(rewardLabelShown, true)) {
-        // WIRE(RewardLabel): tipBlocked = true; addChild(RewardLabel::create(), MapZ::overlay)
+        tipBlocked = true;
+        addChild(RewardLabel::create(), MapZ::overlay);
         return;
     }
     if (tipBlocked)
@@ -60,18 +64,18 @@ void LevelScene::updataTip()
         return;
     }
     answerEntryRequest();
+    if (RouletteLayer::isSpinOwed())
+        RouletteLayer::open();
 }
 
 void LevelScene::answerEntryRequest()
 {
     GameData& data = gameData();
-    // WIRE(SignInLayer): if canSignIn && showSingin && std::exchange(data.signInRedPoint, false), the request
-    // becomes MAP_ENTRY_SIGN_IN
+    if (SignInLayer::canSignIn && SignInLayer::showSingin && std::exchange(data.signInRedPoint, false))
+        data.mapEntryRequest = MAP_ENTRY_SIGN_IN;
     switch (std::exchange(data.mapEntryRequest, MAP_ENTRY_NONE)) {
     case MAP_ENTRY_LEVEL_DIALOG: openLevelEntry(); break;
-    case MAP_ENTRY_SIGN_IN:
-        // WIRE(SignInLayer): openDialog(SignInLayer::create())
-        break;
+    case MAP_ENTRY_SIGN_IN: openDialog(SignInLayer::create()); break;
     }
 }
 

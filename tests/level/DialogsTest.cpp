@@ -301,7 +301,7 @@ TEST_F(Dialogs, TheFifthWinLeadsToTheBonusGameWithoutAnInterstitial)
     play(8, 1, {{StoreKey::winsSinceBonusGame, 4}});
     open<ClosingWinLayer>(2);
     EXPECT_FALSE(sawInterstitial());
-    // WIRE(SignInLayer): EXPECT_EQ(game->saved(StoreKey::signInWinsToday), 1);
+    EXPECT_EQ(game->saved(StoreKey::signInWinsToday), 1);
     game->tapPicture(wideButton);
     EXPECT_TRUE(runningScene()->childByTag(TAG_LITTLE_GAME_LAYER));
 }
@@ -418,8 +418,7 @@ TEST_F(Dialogs, TheWheelsCoinsAreTakenOnlyWhenAWheelOpens)
         EXPECT_EQ(game->all<HintLayer>().size(), 1u);
         tapTwice(game->picture("hint_b_an.png"));
         EXPECT_EQ(gameData().coins, expected.left);
-        // WIRE(RouletteLayer): EXPECT_EQ(runningScene()->childByTag(TAG_ROULETTE) != nullptr, expected.coins
-        // >= 500);
+        EXPECT_EQ(runningScene()->childByTag(TAG_ROULETTE) != nullptr, expected.coins >= 500);
         EXPECT_EQ(game->find<HintLayer>() != nullptr, expected.coins < 500);
     }
 }

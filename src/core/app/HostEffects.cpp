@@ -2,16 +2,14 @@
 
 #include "core/bridge/PlatfromBridge.h"
 #include "hub/TopInformation.h"
+#include "rewards/RouletteWinLayer.h"
 
 namespace zelvit {
 
 void installHostEffects()
 {
     bridge().refreshTopBar = TopInformation::updataTopData;
-    bridge().openPrizeDialog = [] {
-        // WIRE(RouletteWinLayer): create, initSkin(getIndexWithSelf(), false), add to runningScene(), z 100,
-        // TAG_ROULETTE_WIN
-    };
+    bridge().openPrizeDialog = [] { RouletteWinLayer::open(RouletteWinLayer::getIndexWithSelf()); };
 }
 
 } // namespace zelvit

@@ -50,6 +50,13 @@ inline constexpr const char* signInWinsToday = "UAA";
 inline constexpr const char* signInShown = "UAB";
 inline constexpr const char* signInDays = "UAC";
 inline constexpr const char* signInMissedDays = "UAD";
+/// The day of the cycle that has opened but is not paid yet; 0 for none.
+inline constexpr const char* signInUnpaidDay = "UAE";
+
+// Lucky wheel, from its opening until its prize is claimed
+inline constexpr const char* wheelSpinOwed = "AWA";
+/// The `Prize` + 1; 0 before the draw.
+inline constexpr const char* wheelPrizeDrawn = "AWB";
 
 inline std::string stageStars(int level, int stage)
 {

@@ -9,6 +9,7 @@
 #include "level/dialogs/Interstitial.h"
 #include "level/dialogs/Settlement.h"
 #include "minigame/LittleGameScene.h"
+#include "rewards/SignInLayer.h"
 
 namespace zelvit {
 namespace {
@@ -24,8 +25,8 @@ void countWinForSignIn()
 {
     if (stored(StoreKey::signInDay) >= dayStamp())
         return;
-    // WIRE(SignInLayer): SignInLayer::showSingin = false; store(StoreKey::signInWinsToday,
-    // ++SignInLayer::playCount);
+    SignInLayer::showSingin = false;
+    store(StoreKey::signInWinsToday, ++SignInLayer::playCount);
 }
 
 } // namespace

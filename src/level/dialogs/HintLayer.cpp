@@ -4,6 +4,7 @@
 #include "core/sound/SoundData.h"
 #include "economy/StoreLayer.h"
 #include "hub/TopInformation.h"
+#include "rewards/RouletteLayer.h"
 
 namespace zelvit {
 namespace {
@@ -121,7 +122,7 @@ void HintLayer::buyWheel()
     sound().playSound(Sfx::click);
     if (!runningScene()->childByTag(TAG_ROULETTE)) {
         gameData().coins -= wheelPrice;
-        // WIRE(RouletteLayer): runningScene()->addChild(RouletteLayer::create(), 100, TAG_ROULETTE);
+        RouletteLayer::open();
     }
     outAction();
 }

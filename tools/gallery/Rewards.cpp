@@ -1,0 +1,74 @@
+#include "Gallery.h"
+
+#include "core/state/AchievementData.h"
+#include "rewards/Milestones.h"
+#include "rewards/RouletteWinLayer.h"
+#include "support/Progress.h"
+
+namespace zelvit::test {
+namespace {
+
+void arrive(Game& game)
+{
+    game.goToMap();
+    game.wait(1);
+}
+
+void openAchievements(Game& game)
+{
+    arrive(game);
+    game.tapPicture("more_toggle.png");
+    game.wait(0.6);
+    game.tapPicture("level_cj.png");
+    game.wait(0.6);
+}
+
+void openWheel(Game& game)
+{
+    arrive(game);
+    game.host(R"({"cmd":"videoCallback"})");
+    game.wait(1);
+}
+
+Saved dayAfter(int days, int lastStamp)
+{
+    return savedAt(
+        12, 1,
+        {{StoreKey::signInDays, days}, {StoreKey::signInDay, lastStamp}, {StoreKey::signInWinsToday, 5}});
+}
+
+Saved milestoneDue(MilestoneKind kind, int level)
+{
+    return savedAt(level + 1, 1, {{StoreKey::milestoneTaken(kind, level), 0}});
+}
+
+const Saved achiever = savedAt(12, 1,
+                               {{StoreKey::achievementProgress(ACH_SIGN_IN), 34},
+                                {StoreKey::achievementLevel(ACH_SIGN_IN), 1},
+                                {StoreKey::achievementProgress(ACH_ROULETTE), 1800},
+                                {StoreKey::achievementLevel(ACH_ROULETTE), 5},
+                                {StoreKey::achievementLevel(ACH_LEVELS), achievementLevels}});
+
+const Exhibit achievementsTop{"rewards-achievements", achiever, openAchievements};
+const Exhibit achievementsEnd{"rewards-achievements-end", achiever, [](Game& game) {
+                                  openAchievements(game);
+                                  director().wheel(visibleSize().centre(), -30);
+                              }};
+const Exhibit calendar{"rewards-calendar", dayAfter(3, 1250228), arrive};
+const Exhibit calendarEnd{"rewards-calendar-end", dayAfter(24, 1250302), arrive};
+const Exhibit wheel{"rewards-wheel", savedAt(12), openWheel};
+const Exhibit spinning{"rewards-wheel-spinning", savedAt(12), [](Game& game) {
+                           openWheel(game);
+                           game.tapPicture("xyzp_an.png");
+                       }};
+const Exhibit prize{"rewards-wheel-prize", savedAt(12), [](Game& game) {
+                        openWheel(game);
+                        game.tapPicture("xyzp_an.png");
+                        game.waitFor<RouletteWinLayer>();
+                    }};
+const Exhibit pack{"rewards-milestone-pack", milestoneDue(REWARD_PACK_BIG, 30), arrive};
+const Exhibit hour{"rewards-milestone-hour", milestoneDue(REWARD_INFINITE_POWER, 20), arrive};
+const Exhibit capacity{"rewards-milestone-capacity", milestoneDue(REWARD_POWER_MAX, 6), arrive};
+
+} // namespace
+} // namespace zelvit::test
