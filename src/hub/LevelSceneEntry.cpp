@@ -8,10 +8,10 @@
 #include "core/ui/Utils.h"
 #include "hub/RemindInformation.h"
 #include "hub/TopInformation.h"
-#include "tutorial/NewGuideLayer.h"
 #include "rewards/RewardLabel.h"
 #include "rewards/RouletteLayer.h"
 #include "rewards/SignInLayer.h"
+#include "tutorial/NewGuideLayer.h"
 
 namespace zelvit {
 
