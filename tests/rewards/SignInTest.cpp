@@ -1,0 +1,156 @@
+#include "rewards/RewardsTest.h"
+
+#include "core/state/AchievementData.h"
+#include "economy/StoreLayer.h"
+#include "hub/LevelScene.h"
+#include "rewards/SignInLayer.h"
+
+namespace zelvit::test {
+namespace {
+
+constexpr int today = 1250303;
+constexpr double oneDay = 24 * 3600;
+constexpr const char* buyBack = "qd_bq_an.png";
+
+Saved signedIn(int days, int lastStamp, int wins = 5, int cash = 0)
+{
+    return savedAt(2, 1,
+                   {{StoreKey::signInDays, days},
+                    {StoreKey::signInDay, lastStamp},
+                    {StoreKey::signInWinsToday, wins},
+                    {StoreKey::cash, cash}});
+}
+
+class SignIn : public RewardsTest {
+protected:
+    void returnToMap()
+    {
+        director().replaceScene(LevelScene::createScene());
+        game->wait(1);
+    }
+
+    /// The first day of the page in view.
+    std::string firstDayShown()
+    {
+        for (Sprite* box : game->pictures("qd_day_box"))
+            if (box->worldBox().centre().x > 0)
+                return game->texts(box).front();
+        return {};
+    }
+};
+
+TEST_F(SignIn, AWholeCyclePaysTheTableAndBeginsAgain)
+{
+    const auto coins = [](int n) { return Goods{.coins = n}; };
+    const auto cash = [](int n) { return Goods{.cash = n}; };
+    const Goods days[] = {
+        coins(200),    cash(2), cash(2), {.power = 8},  cash(3),          coins(600), {1000, 2, 2}, cash(3),
+        {0, 10, 0, 1}, cash(3), cash(3), coins(1000),   cash(4),          cash(4),    cash(4),      cash(4),
+        coins(1500),   cash(5), cash(5), {0, 20, 0, 1}, cash(5),          cash(5),    coins(1500),  cash(6),
+        cash(6),       cash(6), cash(6), coins(2000),   {3500, 12, 7, 1}, coins(200)};
+
+    arrive(signedIn(0, today, 0, 100));
+    for (int day = 1; day <= std::ssize(days); ++day) {
+        SCOPED_TRACE(day);
+        const bool wasMissed = day == 9 || day == 10;
+        Goods expected = days[day - 1];
+        if (wasMissed) {
+            EXPECT_EQ(writesOfTap(buyBack), 1);
+            expected.cash -= 10;
+        } else {
+            game->skip(day == 8 ? 3 * oneDay : oneDay);
+            store(StoreKey::signInWinsToday, 5);
+            returnToMap();
+        }
+        EXPECT_EQ(takeGain(), expected);
+        EXPECT_EQ(game->picture(buyBack) != nullptr, day == 8 || day == 9);
+        EXPECT_EQ(game->picture("qd_wx_an.png") != nullptr, day == 10);
+        EXPECT_EQ(game->pictures("public_dg.png").size(), (day - 1) % 29 + 1u);
+    }
+    EXPECT_EQ(game->saved(StoreKey::achievementProgress(ACH_SIGN_IN)), 30);
+    EXPECT_EQ(game->saved(StoreKey::achievementProgress(ACH_CASH_SPENT)), 20);
+}
+
+TEST_F(SignIn, OpensAfterFiveWinsOnALaterDateAndCountsTheMissedDays)
+{
+    const struct {
+        int days, last, wins;
+        bool opens;
+        int day, missed;
+    } cases[] = {
+        {3, 1250302, 4, false, 3, 0},  {3, today, 5, false, 3, 0},   {3, 1250304, 5, false, 3, 0},
+        {3, 1250301, 5, true, 4, 1},   {3, 1250228, 5, true, 4, 4},  {3, 1241230, 5, true, 4, 0},
+        {26, 1250220, 5, true, 27, 2}, {29, 1250220, 5, true, 1, 0}, {77, 1250220, 5, true, 1, 0},
+        {-4, 1250220, 5, true, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(formatText("%d days up to %d", c.days, c.last));
+        arrive(signedIn(c.days, c.last, c.wins));
+        game->wait(0.5);
+        EXPECT_EQ(game->find<SignInLayer>() != nullptr, c.opens);
+        EXPECT_EQ(game->picture("level_sign_btn.png") != nullptr, c.opens);
+        EXPECT_EQ(game->saved(StoreKey::signInDays), c.day);
+        EXPECT_EQ(game->saved(StoreKey::signInMissedDays), c.missed);
+    }
+}
+
+TEST_F(SignIn, AnInterruptedDayIsPaidExactlyOnce)
+{
+    const std::function<void()> interruptions[] = {
+        [&] { powerCut(); },
+        [&] { returnToMap(); },
+        [&] {
+            game->skip(2 * oneDay);
+            powerCut();
+        },
+    };
+    for (const auto& interrupt : interruptions) {
+        // While the calendar slides in, and while the icon flies.
+        for (const double wait : {0.0, 0.4}) {
+            arrive(signedIn(5, 1250302));
+            game->wait(wait);
+            ASSERT_EQ(game->saved(StoreKey::signInDays), wait > 0 ? 6 : 5);
+            interrupt();
+            game->wait(2);
+            EXPECT_EQ(takeGain(), Goods{.coins = 600});
+            EXPECT_EQ(game->saved(StoreKey::signInDays), 6);
+        }
+    }
+}
+
+TEST_F(SignIn, LookingAgainPaysNothingAndTheButtonGoesOvernight)
+{
+    arrive(signedIn(5, 1250301, 5, 9));
+    game->wait(2);
+    takeGain();
+    game->tapPicture(buyBack);
+    game->tapPicture("btn_level_coin.png");
+    game->tap(game->picture("public_ui_close.png", game->waitFor<StoreLayer>()));
+    game->waitFor<SignInLayer>();
+    game->tapPicture("qd_ok_an.png");
+    game->wait(0.5);
+    game->tapPicture("level_sign_btn.png");
+    game->waitFor<SignInLayer>();
+    EXPECT_EQ(takeGain(), Goods{});
+    EXPECT_EQ(game->saved(StoreKey::signInMissedDays), 1);
+
+    game->skip(oneDay);
+    returnToMap();
+    EXPECT_FALSE(game->picture("level_sign_btn.png"));
+}
+
+TEST_F(SignIn, DraggingTurnsThePages)
+{
+    arrive(signedIn(11, 1250302));
+    game->waitFor<SignInLayer>();
+    EXPECT_EQ(firstDayShown(), "12");
+    for (const auto& [dx, day] :
+         {std::pair{-20, "12"}, {-100, "23"}, {-100, "23"}, {40, "12"}, {200, "1"}, {200, "1"}}) {
+        game->drag({320, 450}, {320 + dx, 450}, 0.2);
+        game->wait(0.2);
+        EXPECT_EQ(firstDayShown(), day);
+    }
+}
+
+} // namespace
+} // namespace zelvit::test
