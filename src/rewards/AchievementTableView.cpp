@@ -52,7 +52,7 @@ bool AchievementTableView::init()
 
 void AchievementTableView::createTableView()
 {
-    addTable(measure("cj_zz.png"), measure(boxFrame), {320, 455});
+    addTable(measure("cj_zz.png"), measure(boxFrame), Utils::setAbsolutePos(320, 455));
 }
 
 Node* AchievementTableView::cellBox(int index)

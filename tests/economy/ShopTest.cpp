@@ -109,7 +109,8 @@ TEST_F(Shop, GivesBackTheDialogItReplaced)
     };
     for (const auto& [button, dialog] : {std::pair{"level_scsj.png", "UpgradeFoodLayer"},
                                          {"level_cfsj.png", "UpgradeKitchenLayer"},
-                                         {"level_cp.png", "FoodMenuLayer"}}) {
+                                         {"level_cp.png", "FoodMenuLayer"},
+                                         {"level_cj.png", "AchievementLayer"}}) {
         openFromHubMenu(*game, button);
         expectItBack(dialog);
     }

@@ -12,10 +12,7 @@ protected:
     {
         arrive(savedAt(
             2, 1, {{StoreKey::achievementLevel(id), level}, {StoreKey::achievementProgress(id), progress}}));
-        game->tapPicture("more_toggle.png");
-        game->wait(0.6);
-        game->tapPicture("level_cj.png");
-        game->waitFor<AchievementLayer>();
+        openFromHubMenu(*game, "level_cj.png");
     }
 
     static constexpr const char* claim = "cj_klq_an.png";

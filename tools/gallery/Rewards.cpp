@@ -17,10 +17,7 @@ void arrive(Game& game)
 void openAchievements(Game& game)
 {
     arrive(game);
-    game.tapPicture("more_toggle.png");
-    game.wait(0.6);
-    game.tapPicture("level_cj.png");
-    game.wait(0.6);
+    openFromHubMenu(game, "level_cj.png");
 }
 
 void openWheel(Game& game)
