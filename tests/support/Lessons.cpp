@@ -1,5 +1,6 @@
 #include "support/Lessons.h"
 
+#include "level/kitchen/FoodIngredients.h"
 #include "level/scene/GameScene.h"
 #include "support/Progress.h"
 #include "tutorial/NewGuideLayer.h"
@@ -11,6 +12,14 @@ namespace {
 constexpr double readingSeconds = 1;
 /// More than the longest wait, from the start button to the first guest.
 constexpr double patienceSeconds = 20;
+
+void takeEggs(Game& game, int eggs)
+{
+    for (int i = 0; i < eggs; ++i) {
+        game.tap(GameScene::gFoodVec.at(0));
+        game.wait(0.2);
+    }
+}
 
 } // namespace
 
@@ -52,6 +61,20 @@ std::vector<int> followLesson(Game& game, std::optional<GUIDE_STATE> stopAt)
         steps.push_back(step);
     } while (GameScene::gIsGuideing || NewGuideLayer::state != GUIDE_NONE || game.find<NewGuideLayer>());
     return steps;
+}
+
+void grillEggs(Game& game, int eggs)
+{
+    takeEggs(game, eggs);
+    game.tap(game.button(COOK_TOOL_JG));
+    game.waitUntil([&] { return game.button(GameScene::dishTickTag(COOK_TOOL_JG)) != nullptr; });
+}
+
+void useUpTheEggs(Game& game)
+{
+    grillEggs(game, 6);
+    game.tapAt(48, 132);
+    takeEggs(game, 3);
 }
 
 } // namespace zelvit::test

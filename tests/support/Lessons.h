@@ -15,4 +15,11 @@ std::optional<Vec2> lessonTapPoint(const Game& game);
 /// steps that it tapped through. The map's lesson leads on into the first stage's. Throws when it gets stuck.
 std::vector<int> followLesson(Game& game, std::optional<GUIDE_STATE> stopAt = {});
 
+// Mishaps at the grill of an early stage, which start the lessons that are still to be shown.
+
+/// Grills that many eggs, of which only one makes a dish, and returns when they are done.
+void grillEggs(Game& game, int eggs);
+/// Takes all nine eggs off the shelf. The first six end in the bin.
+void useUpTheEggs(Game& game);
+
 } // namespace zelvit::test

@@ -5,6 +5,7 @@
 #include "core/ui/ActionUtil.h"
 #include "level/LevelRules.h"
 #include "level/dialogs/NoWaitUnlock.h"
+#include "level/scene/GameScene.h"
 
 #include <algorithm>
 #include <ranges>
@@ -52,6 +53,8 @@ void LockSeller::addCounterLock(const kitchenLock& lock, const char* levelFrame,
 
 void LockSeller::kitchenLockCallback(MenuItem* sender)
 {
+    if (GameScene::lessonForbids(sender))
+        return;
     const kitchenLock& lock = lockOf(sender->tag());
     if (isLockedByLevel(lock)) {
         sound().playSound(Sfx::click);

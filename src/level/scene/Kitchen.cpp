@@ -168,6 +168,8 @@ void GameScene::addBuyButton(Sprite* picture, UpgradeGroup group, const char* fr
 
 void GameScene::buyCookingToolCallback(MenuItem* sender)
 {
+    if (lessonForbids(sender))
+        return;
     const int group = sender->tag();
     UpgradeKitchen& item = *gameData().findUpgrade(group + 1);
     if (!gameData().hasCoins(item.coinPrice)) {
@@ -203,9 +205,9 @@ void GameScene::buyCookingToolCallback(MenuItem* sender)
 void GameScene::menuCallback(MenuItem* sender)
 {
     Utils::addTapBurst(sender);
+    if (lessonForbids(sender))
+        return;
     if (sender->tag() == pauseButtonTag) {
-        if (gIsGuideing)
-            return;
         sound().playSound(Sfx::click);
         addChild(PauseLayer::create(), dialogZ, TAG_PAUSE);
     } else if (gameData().phoneLinesUsed < gameData().phoneLines) {
@@ -231,6 +233,10 @@ bool GameScene::takesIngredients(const Station& station) const
 
 void GameScene::cookToggleCallback(Toggle* sender)
 {
+    if (lessonForbids(sender)) {
+        turn(sender, !isOn(sender));
+        return;
+    }
     Station& station = sender == leftStation.tick ? leftStation : rightStation;
     keepOnly(sender, cookToggles);
     updataCookTool(!station.isLeft, false, true);
@@ -264,6 +270,10 @@ void GameScene::updataCookTool(bool left, bool selected, bool other)
 
 void GameScene::tickFinishCallback(Toggle* sender)
 {
+    if (lessonForbids(sender)) {
+        turn(sender, !isOn(sender));
+        return;
+    }
     keepOnly(sender, finishToggles);
     sound().playSound(Sfx::putDown);
 }

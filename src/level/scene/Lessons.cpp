@@ -11,6 +11,14 @@
 #include <algorithm>
 
 namespace zelvit {
+namespace {
+
+const kitchenLock& secondSeat()
+{
+    return gameData().seatLockVec.at(0).at(1);
+}
+
+} // namespace
 
 bool GameScene::beginLesson(Lesson which)
 {
@@ -31,6 +39,16 @@ void GameScene::endLesson()
     bridge().showBanner(true);
 }
 
+bool GameScene::lessonForbids(const MenuItem* button)
+{
+    switch (NewGuideLayer::state) {
+    case GUIDE_COOK_3: return button->tag() != toolTickTag(COOK_TOOL_JG);
+    case GUIDE_SEAT_1: return button->tag() != secondSeat().id;
+    case GUIDE_PHONE_2: return button->tag() != phoneButtonTag;
+    default: return gIsGuideing;
+    }
+}
+
 void GameScene::showGuide(GUIDE_STATE step, void (GameScene::*onTap)())
 {
     NewGuideLayer::showOn(this, step, [this, onTap](MenuItem*) {
@@ -41,9 +59,8 @@ void GameScene::showGuide(GUIDE_STATE step, void (GameScene::*onTap)())
 
 void GameScene::offerSeatLesson()
 {
-    const kitchenLock& secondSeat = gameData().seatLockVec.at(0).at(1);
-    if (secondSeat.unlocked || isLockedByLevel(secondSeat) || !gameData().hasCoins(secondSeat.coinPrice) ||
-        isFirstStage())
+    const kitchenLock& seat = secondSeat();
+    if (seat.unlocked || isLockedByLevel(seat) || !gameData().hasCoins(seat.coinPrice) || isFirstStage())
         return;
     showGuide(GUIDE_NONE);
     scheduleOnce(&GameScene::guideFunc7, 5);
