@@ -5,6 +5,7 @@
 #include "level/dialogs/OverTimeLayer.h"
 #include "level/kitchen/FoodIngredients.h"
 #include "level/scene/GameScene.h"
+#include "support/Lessons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,9 +81,12 @@ bool LevelPlayer::isOver() const
 
 void LevelPlayer::step()
 {
-    // WIRE(followLesson): while GameScene::gIsGuideing, follow the lesson
     if (Node* open = dialog())
         return answer(open);
+    if (GameScene::gIsGuideing || level()->childByTag(TAG_GUIDE)) {
+        outcome_.taps += static_cast<int>(followLesson(game_).size());
+        return;
+    }
 
     const KitchenView view = look();
     if (view.supplies.empty())
