@@ -16,8 +16,9 @@ Rect View::viewport() const
 {
     const float scale = std::min(frame_.width / visible_.width, frame_.height / visible_.height);
     Size size{std::round(visible_.width * scale), std::round(visible_.height * scale)};
-    // A bar that comes only from rounding would show as a hairline.
-    if (frame_.width - size.width <= 2 && frame_.height - size.height <= 2)
+    // Stretching this little cannot be seen, but a hairline of a bar can.
+    constexpr float nearlyAll = 0.995f;
+    if (size.width >= nearlyAll * frame_.width && size.height >= nearlyAll * frame_.height)
         size = frame_;
     return {{std::floor((frame_.width - size.width) / 2), std::floor((frame_.height - size.height) / 2)},
             size};
