@@ -47,8 +47,9 @@ public:
 
 Game::Game(Options options)
     : platform_({options.package, options.dataFolder.empty() ? temporary_.path() : options.dataFolder,
-                 options.size, options.clock * 1000}),
-      host_(std::make_unique<RecordingHost>()), syncsToDisk_(options.syncsToDisk)
+                 options.size, options.clock * 1000, options.machine ? &options.machine->audio() : nullptr,
+                 options.machine != nullptr}),
+      host_(std::make_unique<RecordingHost>()), syncsToDisk_(options.syncsToDisk), machine_(options.machine)
 {
     fs::create_directories(platform_.writablePath());
     if (!options.saved.empty()) {
@@ -148,7 +149,10 @@ void Game::frame()
     ++frames_;
     if (!director_)
         return;
-    director_->step();
+    if (machine_)
+        machine_->runFrame(*director_);
+    else
+        director_->step();
     if (director_->hasEnded())
         quit();
 }

@@ -21,6 +21,15 @@ struct Pace {
     double reactionSeconds = 0.3;
 };
 
+/// What a player's computer does and a test leaves out: sound, decoding in the background, and drawing.
+class Machine {
+public:
+    virtual ~Machine() = default;
+    virtual Audio& audio() = 0;
+    /// Steps the world once, and draws it.
+    virtual void runFrame(Director& director) = 0;
+};
+
 class Game {
 public:
     struct Options {
@@ -34,6 +43,7 @@ public:
         std::filesystem::path package = packageFolder();
         /// Whether writes wait for the disk, as they do for a player.
         bool syncsToDisk = false;
+        Machine* machine = nullptr;
     };
 
     struct Events {
@@ -165,6 +175,7 @@ private:
     std::unique_ptr<RecordingHost> host_;
     std::unique_ptr<Director> director_;
     bool syncsToDisk_;
+    Machine* machine_;
     long long frames_ = 0;
     std::vector<std::string> missingInEarlierRuns_;
     std::size_t missingReported_ = 0;

@@ -1,4 +1,5 @@
-// The list of screens that zelvit-gallery takes pictures of. Each area declares its own:
+// The list of screens that zelvit-gallery takes pictures of and zelvit-bench opens. Each area declares its
+// own:
 //
 //     const Exhibit settings{"settings", {}, [](Game& game) { game.tapPicture("level_setting_btn.png"); }};
 #pragma once
@@ -9,7 +10,17 @@ namespace zelvit::test {
 
 struct Exhibit {
     /// `reach` starts at the title of a game with that save. The picture is taken a second after it returns.
-    Exhibit(std::string exhibitName, Saved savedValues, std::function<void(Game&)> reachScreen);
+    Exhibit(std::string exhibitName, Saved savedValues, std::function<void(Game&)> reachScreen)
+        : name(std::move(exhibitName)), saved(std::move(savedValues)), reach(std::move(reachScreen))
+    {
+        all().push_back(this);
+    }
+
+    static std::vector<const Exhibit*>& all()
+    {
+        static std::vector<const Exhibit*> declared;
+        return declared;
+    }
 
     std::string name;
     Saved saved;

@@ -20,12 +20,6 @@ constexpr Variant variants[] = {
     {"ja", 9, {640, 1136}}, {"wide", 1, {852, 1136}},
 };
 
-std::vector<const Exhibit*>& exhibits()
-{
-    static std::vector<const Exhibit*> all;
-    return all;
-}
-
 bool shoot(const Exhibit& exhibit, const Variant& variant, const std::filesystem::path& folder)
 {
     const auto file = folder / formatText("%s-%s.png", exhibit.name, variant.suffix);
@@ -45,12 +39,6 @@ bool shoot(const Exhibit& exhibit, const Variant& variant, const std::filesystem
 
 } // namespace
 
-Exhibit::Exhibit(std::string exhibitName, Saved savedValues, std::function<void(Game&)> reachScreen)
-    : name(std::move(exhibitName)), saved(std::move(savedValues)), reach(std::move(reachScreen))
-{
-    exhibits().push_back(this);
-}
-
 } // namespace zelvit::test
 
 int main(int argc, char** argv)
@@ -62,7 +50,7 @@ int main(int argc, char** argv)
     }
     std::filesystem::create_directories(argv[1]);
     bool allGood = true;
-    for (const Exhibit* exhibit : exhibits())
+    for (const Exhibit* exhibit : Exhibit::all())
         if (argc == 2 || exhibit->name.find(argv[2]) != std::string::npos)
             for (const Variant& variant : variants)
                 allGood = shoot(*exhibit, variant, argv[1]) && allGood;

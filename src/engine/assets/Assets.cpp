@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <unordered_map>
 
@@ -24,6 +25,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view systemFontFile = "fonts/system.ttf";
+constexpr std::chrono::milliseconds uploadTime{4};
 
 /// Values by name. They never move, and looking one up allocates nothing.
 template <class Value>
@@ -160,11 +162,14 @@ void Assets::prefetch(const std::string& textureFile)
         texture(textureFile);
 }
 
-void Assets::uploadAhead(Renderer& renderer)
+bool Assets::uploadAhead(Renderer& renderer)
 {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + uploadTime;
     auto& waiting = caches_->awaitingUpload;
-    if (!waiting.empty() && renderer.preload(*waiting.front()))
+    while (!waiting.empty() && Clock::now() < deadline && renderer.preload(*waiting.front()))
         waiting.pop_front();
+    return !waiting.empty();
 }
 
 void Assets::addFrames(const std::string& frameList, const std::string& textureFile)

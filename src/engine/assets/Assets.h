@@ -37,8 +37,9 @@ public:
 
     /// Starts decoding a texture that will be wanted later, so that its first use does not stall a frame.
     void prefetch(const std::string& textureFile);
-    /// Hands the renderer one texture that has been decoded in the background, if there is one.
-    void uploadAhead(Renderer& renderer);
+    /// Hands the renderer textures that have been decoded in the background, for a few milliseconds. True
+    /// while more are to come.
+    bool uploadAhead(Renderer& renderer);
 
     /// The pixels are decoded in the background; the first frame that draws them waits if it must.
     void addFrames(const std::string& frameList, const std::string& textureFile);

@@ -97,7 +97,7 @@ void HeadlessPlatform::log(const std::string& line)
 
 Audio& HeadlessPlatform::audio()
 {
-    return *audio_;
+    return options_.audio ? *options_.audio : *audio_;
 }
 
 } // namespace engine

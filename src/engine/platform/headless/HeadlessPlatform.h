@@ -22,6 +22,9 @@ public:
         std::filesystem::path writablePath;
         Size frameSize{640, 1136};
         std::int64_t clockMillis = 0;
+        /// Plays the sounds, which are then not recorded.
+        Audio* audio = nullptr;
+        bool decodesInBackground = false;
     };
 
     struct Shot {
@@ -57,7 +60,7 @@ public:
     bool confirm(const std::string& question, const std::string& title) override;
     void log(const std::string& line) override;
     Audio& audio() override;
-    bool decodesInBackground() const override { return false; }
+    bool decodesInBackground() const override { return options_.decodesInBackground; }
 
 private:
     Options options_;

@@ -1,0 +1,79 @@
+#include "PlayersMachine.h"
+
+#include "core/app/LoadingScene.h"
+#include "core/app/WelcomeScene.h"
+
+#include <thread>
+
+namespace zelvit::bench {
+namespace {
+
+std::unique_ptr<OffscreenSurface> openSurface()
+{
+    auto surface = OffscreenSurface::open(Game::Options{}.size);
+    if (!surface)
+        throw std::runtime_error("there is no OpenGL ES 2 to draw with");
+    return surface;
+}
+
+template <class T>
+bool shows(const Scene* scene)
+{
+    return dynamic_cast<const T*>(scene->children().front().get()) != nullptr;
+}
+
+} // namespace
+
+PlayersMachine::PlayersMachine()
+    : surface_(openSurface()),
+      audio_(test::packageFolder(), [](const std::string& file) { assets().reportMissing(file); })
+{
+}
+
+Game::Options PlayersMachine::running(test::Saved saved)
+{
+    return {.saved = std::move(saved), .syncsToDisk = true, .machine = this};
+}
+
+void PlayersMachine::runFrame(Director& director)
+{
+    const long allocationsBefore = allocationCount();
+    Frame frame{.inputMs = nowMs() - lastFrameEnd_};
+    frame.stepMs = millisecondsFor([&] { director.step(); });
+    Scene* scene = director.runningScene();
+    frame.changesScene = std::exchange(lastScene_, scene) != scene;
+
+    if (shows<WelcomeScene>(scene) || shows<LoadingScene>(scene)) {
+        // Their seconds pass in no time here. `measureLaunch` checks that they suffice for the loading.
+        if (frame.changesScene)
+            draw(director);
+        while (director.assets().uploadAhead(renderer_))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } else if (frameCount_++ % drawsEvery == 0) {
+        frame.drawMs = millisecondsFor([&] { draw(director); });
+        frame.drawCalls = renderer_.drawCalls();
+        frame.allocations = allocationCount() - allocationsBefore;
+        frames_.push_back(frame);
+    }
+    lastFrameEnd_ = nowMs();
+}
+
+void PlayersMachine::draw(Director& director)
+{
+    director.draw(renderer_);
+    director.assets().uploadAhead(renderer_);
+    surface_->finish();
+}
+
+double PlayersMachine::timeOneQuad()
+{
+    const SpriteFrame& screenSized = assets().image("wu2.png");
+    return millisecondsFor([&] {
+        renderer_.beginFrame(director().view());
+        renderer_.drawFrame(screenSized, {}, {255, 255, 255, 255});
+        renderer_.endFrame();
+        surface_->finish();
+    });
+}
+
+} // namespace zelvit::bench
