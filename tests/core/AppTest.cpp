@@ -2,6 +2,7 @@
 #include "core/app/AppDelegate.h"
 #include "core/app/LoadingScene.h"
 #include "core/app/WelcomeScene.h"
+#include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
 #include "level/dialogs/PauseLayer.h"
 #include "support/GameTest.h"
@@ -88,6 +89,14 @@ TEST_F(AppTest, TheForegroundBringsBackMusicAndKeptLoopsUnlessAPauseDialogIsOpen
         runningScene()->removeChildByTag(layerTag);
         director().resume();
     }
+}
+
+TEST_F(AppTest, APrizeFromTheHostHasItsPicturesEvenOnTheTitle)
+{
+    start();
+    bridge().openPrizeDialog();
+    game->wait(1);
+    EXPECT_NE(game->picture("xyzp_indx_"), nullptr);
 }
 
 TEST_F(AppTest, OnlyAnotherTrackRestartsTheMusic)

@@ -2,6 +2,7 @@
 #include "core/state/AchievementData.h"
 #include "core/text/DataLoader.h"
 #include "core/text/ResourceLoader.h"
+#include "level/kitchen/FinishFood.h"
 #include "support/GameTest.h"
 
 #include <fstream>
@@ -102,6 +103,19 @@ TEST_F(StateTest, BadMenusAreReported)
     for (const auto& [rows, stage] : {std::pair{"1,85", 1}, {"-1", 1}, {"1#2", 3}}) {
         EXPECT_THAT(prepareMenu(rows, stage), ElementsAre(HasSubstr("finish_2")));
         EXPECT_THAT(orderable(), IsEmpty());
+    }
+}
+
+TEST_F(StateTest, BadShelfPlansAreReportedAndSkipped)
+{
+    start();
+    prepareMenu("2");
+    gameData().currentLevel = 2;
+    for (const std::string rows : {"1,2", "1,2#1", "1,2#1,19", "1,2#1,11", "1,41#1,2"}) {
+        loadEntries("<string name='foodSeat_2'>" + rows + "</string>");
+        FinishFood::initFoodVec();
+        EXPECT_THAT(game->takeEvents().boxes, ElementsAre(HasSubstr("foodSeat_2"))) << rows;
+        EXPECT_THAT(gameData().foodVec, IsEmpty()) << rows;
     }
 }
 

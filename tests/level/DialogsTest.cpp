@@ -1,5 +1,6 @@
 // The level's dialogs, opened over a running stage, and the notices.
 
+#include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
 #include "hub/CheckedLayer.h"
 #include "hub/LevelScene.h"
@@ -160,6 +161,20 @@ TEST_F(Dialogs, NothingDuringThePauseDialogsSlidesLeavesTheGameFrozen)
         static_cast<MenuItem*>(game->picture(exit, dialog)->parent())->activate();
         game->wait(0.5);
         EXPECT_FALSE(director().isPaused()) << exit;
+    }
+}
+
+TEST_F(Dialogs, APrizeFromTheHostWaitsUntilThePauseIsOver)
+{
+    for (const double pausedFor : {0.05, 0.5}) {
+        play();
+        pause(pausedFor);
+        bridge().openPrizeDialog();
+        game->wait(1);
+        game->tapAt(526, 803);
+        game->wait(1);
+        EXPECT_FALSE(director().isPaused());
+        EXPECT_TRUE(runningScene()->childByTag(TAG_ROULETTE_WIN));
     }
 }
 
@@ -337,6 +352,17 @@ TEST_F(Dialogs, ARetryIsPaidOnceAndCannotBeInterrupted)
         EXPECT_EQ(game->find<ReadyLayer>() != nullptr, left < power);
         EXPECT_FALSE(ClosingLoseLayer::powerLogo);
     }
+}
+
+TEST_F(Dialogs, AnUnlimitedHourThatEndsDuringARetryLeavesNoDebt)
+{
+    play(8, 1, {{StoreKey::power, 1}});
+    gameData().grantInfinitePower();
+    open<ClosingLoseLayer>(LOSE_TARGETS);
+    game->tapPicture(wideButton);
+    gameData().endInfinitePower();
+    game->waitFor<ReadyLayer>(1);
+    EXPECT_EQ(game->saved(StoreKey::power), 0);
 }
 
 TEST_F(Dialogs, EachTickTakesAPhoneLineUntilItIsWithdrawn)

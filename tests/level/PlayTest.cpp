@@ -3,6 +3,7 @@
 #include "core/sound/Sounds.h"
 #include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/OverTimeLayer.h"
+#include "level/dialogs/PauseLayer.h"
 #include "level/guests/Guest.h"
 #include "level/kitchen/Blackboard.h"
 #include "level/kitchen/BubbleFood.h"
@@ -100,7 +101,18 @@ TEST_F(Restaurant, ThePlayerWinsBothKindsOfStageInBothKitchensAndTheWinIsSaved)
     }
 }
 
-TEST_F(Restaurant, DoingNothingLeadsThroughOneOvertimeOfferToTheLoss)
+TEST_F(Restaurant, DoingNothingLeadsThroughTheOvertimeOfferToALossThatNoPauseCanCover)
+{
+    open(2, 1, {{StoreKey::cash, 25}});
+    game->tap(game->button(GameScene::OVERTIME_DECLINED, game->waitFor<OverTimeLayer>(200)));
+    game->wait(0.35);
+    press(GameScene::pauseButtonTag);
+    game->waitFor<ClosingLoseLayer>(1);
+    EXPECT_EQ(game->find<PauseLayer>(), nullptr);
+    EXPECT_EQ(game->saved(StoreKey::cash), 25);
+}
+
+TEST_F(Restaurant, BoughtOvertimeBringsMoreGuestsAndIsOfferedOnce)
 {
     open(2, 1, {{StoreKey::cash, 25}});
     game->tap(game->button(GameScene::OVERTIME_BOUGHT, game->waitFor<OverTimeLayer>(200)));
@@ -128,6 +140,24 @@ TEST_F(Restaurant, AGuestWhoWalksOutLosesAGuestStageAtOnceAndLeavesNoSoundBehind
     game->tapPicture("public_ui_close.png");
     game->wait(0.1);
     EXPECT_THAT(game->platform().audibleLoops(), ElementsAre(Music::map));
+}
+
+TEST_F(Restaurant, GuestsOrderOnlyDrinksThatTheyLikeAndThatStandOnTheCounter)
+{
+    // Three drinks are switched on, but the counter has room for two.
+    open(15, 1, owning({2003, 2004}, {{StoreKey::counterSlotBought(10002), 1}}));
+    std::map<int, std::set<int>> drinksByType;
+    for (int i = 0; i < 1000; ++i) {
+        game->skip(1);
+        const Guest* guest = Guest::create();
+        for (const int item : {guest->need1, guest->need2})
+            if (isDrink(item))
+                drinksByType[guest->guestType].insert(item);
+    }
+    EXPECT_THAT(drinksByType[1], ElementsAre(2001, 2003));
+    EXPECT_THAT(drinksByType[3], ElementsAre(2003));
+    EXPECT_THAT(drinksByType[6], ElementsAre(2001));
+    EXPECT_THAT(drinksByType[9], ElementsAre(2003));
 }
 
 TEST_F(Restaurant, AServedGuestLeavesTheBillAndATipOnTheTable)

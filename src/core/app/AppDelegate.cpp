@@ -13,13 +13,7 @@ namespace {
 /// A dialog that is still sliding does not count: it needs the world to run to get anywhere.
 bool isPauseDialogOpen()
 {
-    const Scene* scene = runningScene();
-    if (!scene)
-        return false;
-    const Node* game = scene->childByTag(TAG_GAME_LAYER);
-    if (!game)
-        game = scene->childByTag(TAG_LITTLE_GAME_LAYER);
-    const auto* dialog = game ? game->childByTag<PauseLayer>(TAG_PAUSE) : nullptr;
+    const PauseLayer* dialog = PauseLayer::running();
     return dialog && dialog->holdsWorld();
 }
 

@@ -1,15 +1,33 @@
 #include "core/app/HostEffects.h"
 
 #include "core/bridge/PlatfromBridge.h"
+#include "core/ui/ImageControl.h"
 #include "hub/TopInformation.h"
+#include "level/dialogs/PauseLayer.h"
 #include "rewards/RouletteWinLayer.h"
 
 namespace zelvit {
+namespace {
+
+void offerPrize()
+{
+    // In a paused world the prize could not slide in, yet it would keep every touch from the pause dialog.
+    if (const PauseLayer* pause = PauseLayer::running()) {
+        pause->parent()->run(sequence(delay(0.3f), call([] { offerPrize(); })));
+        return;
+    }
+    // The title comes before the loading screen.
+    for (const Atlas atlas : {Atlas::Common, Atlas::WheelPrize})
+        ImageControl::initImageResourse(atlas);
+    RouletteWinLayer::open(RouletteWinLayer::getIndexWithSelf());
+}
+
+} // namespace
 
 void installHostEffects()
 {
     bridge().refreshTopBar = TopInformation::updataTopData;
-    bridge().openPrizeDialog = [] { RouletteWinLayer::open(RouletteWinLayer::getIndexWithSelf()); };
+    bridge().openPrizeDialog = offerPrize;
 }
 
 } // namespace zelvit

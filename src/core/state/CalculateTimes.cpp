@@ -17,18 +17,6 @@ void countDownInfinitePower(GameData& data)
     data.infinitePowerSec = left % 60;
 }
 
-/// Points beyond the capacity are dropped, not banked.
-void creditPower(GameData& data)
-{
-    const int points = static_cast<int>(data.powerSeconds / secondsPerPowerPoint);
-    if (points == 0)
-        return;
-    data.powerSeconds %= secondsPerPowerPoint;
-    if (data.power < data.powerMax)
-        data.power = static_cast<int>(std::min<long long>(data.powerMax, 0LL + data.power + points));
-    data.savePowerData();
-}
-
 void gatherSecond(GameData& data)
 {
     data.powerSeconds = data.power < data.powerMax ? data.powerSeconds + 1 : 0;
@@ -52,13 +40,24 @@ void CalculateTimes::calculate()
     schedule(&CalculateTimes::updateTimes, 1);
 }
 
+bool CalculateTimes::creditPower()
+{
+    auto& data = gameData();
+    const int points = static_cast<int>(data.powerSeconds / secondsPerPowerPoint);
+    data.powerSeconds %= secondsPerPowerPoint;
+    if (data.power < data.powerMax)
+        data.power = static_cast<int>(std::min<long long>(data.powerMax, 0LL + data.power + points));
+    return points > 0;
+}
+
 void CalculateTimes::updateTimes()
 {
     auto& data = gameData();
     if (data.rouletteCooldown > 0)
         --data.rouletteCooldown;
     countDownInfinitePower(data);
-    creditPower(data);
+    if (creditPower())
+        data.savePowerData();
     gatherSecond(data);
 }
 

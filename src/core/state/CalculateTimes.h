@@ -11,6 +11,10 @@ public:
     /// Creates a clock, starts it and adds it to the scene's layer.
     static void addTo(Node* layer);
 
+    /// Turns the gathered seconds into points, and answers whether there were any. Points beyond the capacity
+    /// are dropped, not banked.
+    static bool creditPower();
+
     /// Ticks at once, and then every second.
     void calculate();
     void updateTimes();

@@ -100,8 +100,9 @@ void GameData::initAllStar(int levels)
         for (int stage = 1; stage <= stagesPerLevel; ++stage) {
             const int stars = storedInRange(StoreKey::stageStars(level, stage), 0, maxStars);
             stageStarVec[level - 1][stage - 1] = stars;
-            cashAwardVec[level - 1][stage - 1] = stored(StoreKey::stageCashAward(level, stage));
-            powerAwardVec[level - 1][stage - 1] = stored(StoreKey::stagePowerAward(level, stage));
+            cashAwardVec[level - 1][stage - 1] = std::max(stored(StoreKey::stageCashAward(level, stage)), 0);
+            powerAwardVec[level - 1][stage - 1] =
+                std::max(stored(StoreKey::stagePowerAward(level, stage)), 0);
             totalStars += stars;
         }
     }

@@ -40,11 +40,14 @@ std::vector<int> DataLoader::getStringByKey(const std::string& key, int row) con
     return numbers;
 }
 
-std::vector<int> numberRow(const std::string& key, int row, RowRule rule)
+std::vector<int> numberRow(const std::string& key, int row, const RowRule& rule)
 {
     const bool known = !StringLoader::getInstance()->getStringByKey(key).empty();
     auto numbers = DataLoader::getInstance()->getStringByKey(key, row);
-    const auto inRange = [&](int number) { return number >= rule.lowest && number <= rule.highest; };
+    const auto inRange = [&](int number) {
+        return number >= rule.lowest && number <= rule.highest &&
+               std::ranges::count(rule.except, number) == 0;
+    };
     if (known && numbers.size() >= rule.minCount && std::ranges::all_of(numbers, inRange))
         return numbers;
     engine::messageBox(engine::formatText("Row %d of %s is missing, short or out of range.", row, key),

@@ -18,9 +18,11 @@ struct RowRule {
     std::size_t minCount = 1;
     int lowest = std::numeric_limits<int>::min();
     int highest = std::numeric_limits<int>::max();
+    /// Within the range, but not allowed.
+    std::vector<int> except{};
 };
 
 /// A row that is there and keeps to the rule. Any other is reported in a message box and gives no numbers.
-std::vector<int> numberRow(const std::string& key, int row, RowRule rule = {});
+std::vector<int> numberRow(const std::string& key, int row, const RowRule& rule = {});
 
 } // namespace zelvit

@@ -8,6 +8,8 @@
 #include "level/dialogs/Interstitial.h"
 #include "level/scene/GameScene.h"
 
+#include <algorithm>
+
 namespace zelvit {
 namespace {
 
@@ -76,7 +78,8 @@ void ClosingLoseLayer::powerCallback()
 {
     auto& data = gameData();
     if (!data.infinitePowerOn) {
-        data.power -= stagePowerCost;
+        // The unlimited hour that allowed the retry may have ended while the icons flew.
+        data.power = std::max(data.power - stagePowerCost, 0);
         data.saveData(SAVE_POWER);
     }
     TopInformation::updataTopData();

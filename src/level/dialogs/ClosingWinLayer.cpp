@@ -6,6 +6,7 @@
 #include "core/ui/ImageControl.h"
 #include "hub/LevelScene.h"
 #include "hub/TopInformation.h"
+#include "level/LevelRules.h"
 #include "level/dialogs/Interstitial.h"
 #include "level/dialogs/Settlement.h"
 #include "minigame/LittleGameScene.h"
@@ -41,7 +42,7 @@ bool ClosingWinLayer::init()
 void ClosingWinLayer::initSkin(int stars, const std::vector<int>& /*specialItems*/)
 {
     const auto& data = gameData();
-    wasFirstStage_ = stageNumber(data.currentLevel, data.currentStage) == 1;
+    wasFirstStage_ = isFirstStage();
 
     picture("closing_win_bg.png", {320, 627});
     picture(localised("public_level_%d.png"), {267, 873}, 1);

@@ -1,6 +1,7 @@
 #include "level/dialogs/PauseLayer.h"
 
 #include "core/sound/SoundData.h"
+#include "core/state/CalculateTimes.h"
 #include "core/store/ConfigXml.h"
 #include "core/ui/ImageControl.h"
 #include "engine/audio/Audio.h"
@@ -41,6 +42,15 @@ bool PauseLayer::init()
     initSkin();
     inAction();
     return true;
+}
+
+PauseLayer* PauseLayer::running()
+{
+    const Scene* scene = runningScene();
+    for (const int tag : {TAG_GAME_LAYER, TAG_LITTLE_GAME_LAYER})
+        if (const Node* game = scene ? scene->childByTag(tag) : nullptr)
+            return game->childByTag<PauseLayer>(TAG_PAUSE);
+    return nullptr;
 }
 
 void PauseLayer::initSkin()
@@ -147,13 +157,9 @@ void PauseLayer::updatePower()
     auto& data = gameData();
     // Time in the background was credited on the way back.
     const std::int64_t away = data.secondsAway - secondsAwayAtStart_;
-    const std::int64_t seconds =
-        data.powerSeconds + std::max<std::int64_t>(0, wallClockSeconds() - pauseStart - away);
-
-    data.powerSeconds = static_cast<unsigned>(seconds % secondsPerPowerPoint);
-    if (data.power < data.powerMax)
-        data.power = static_cast<int>(
-            std::min<std::int64_t>(data.powerMax, data.power + seconds / secondsPerPowerPoint));
+    data.powerSeconds +=
+        static_cast<unsigned>(std::max<std::int64_t>(0, wallClockSeconds() - pauseStart - away));
+    CalculateTimes::creditPower();
 
     const SaveBatch batch;
     if (data.power >= data.powerMax)

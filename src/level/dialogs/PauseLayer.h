@@ -11,6 +11,8 @@ public:
     static PauseLayer* create() { return engine::create<PauseLayer>(); }
     bool init() override;
 
+    /// The one on the running level or bonus game, or null.
+    static PauseLayer* running();
     /// False during either slide, when the world still or again runs.
     bool holdsWorld() const { return arrived_ && !isClosing(); }
 

@@ -282,9 +282,8 @@ void PhoneLayer::finishLesson()
 {
     removeChildByTag(TAG_GUIDE);
     GameScene::endLesson();
-    auto& data = gameData();
-    if (stageNumber(data.currentLevel, data.currentStage) > 1) {
-        data.ingredientHintPending = false;
+    if (!isFirstStage()) {
+        gameData().ingredientHintPending = false;
         store(StoreKey::restockLessonDone, 1);
     }
 }

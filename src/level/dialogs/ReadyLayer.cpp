@@ -51,10 +51,9 @@ void ReadyLayer::initSkin(int money, int guests, Action whenGone)
     strip.picture("ready_bg.png", {320, 604});
     strip.picture(localised("ready_target_%d.png"), {320, 705}, 1);
 
-    const bool firstStage = stageNumber(gameData().currentLevel, gameData().currentStage) == 1;
     clockIcon = strip.picture("ready_ui_sz.png", onRow, 1);
     clockIcon->setTag(ClockIcon);
-    timeLabel = strip.digits("bmFont/ready_num2.fnt", firstStage ? "0:30" : "1:30", onRow, 2);
+    timeLabel = strip.digits("bmFont/ready_num2.fnt", isFirstStage() ? "0:30" : "1:30", onRow, 2);
     timeLabel->setTag(TimeText);
     Node* moneyLabel = strip.digits(goalFont, std::to_string(money), onRow, 2);
     Node* coin = strip.picture("ready_ui_coin.png", onRow, 1);

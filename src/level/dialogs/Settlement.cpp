@@ -3,6 +3,7 @@
 #include "core/state/AchievementData.h"
 #include "core/state/GameData.h"
 #include "core/store/ConfigXml.h"
+#include "level/LevelRules.h"
 
 namespace zelvit {
 namespace {
@@ -44,7 +45,7 @@ Settlement settleWonStage(int stars)
     Settlement result;
 
     result.wins = storedInRange(StoreKey::winsSinceBonusGame, 0, 1'000'000);
-    if (stageNumber(data.currentLevel, data.currentStage) > 1)
+    if (!isFirstStage())
         store(StoreKey::winsSinceBonusGame, ++result.wins);
 
     if (stars == maxStars) {

@@ -261,12 +261,22 @@ void Guest::updataPersonAction(PERSON_ACTION_TYPE type)
 void Guest::leave()
 {
     sound().playSound(Sfx::guestLeaves);
+    callBoxOut();
+    personSprite->stopAllActions();
+    personSprite->run(
+        sequence(ActionUtil::frames(formatText("guest_%d_%%d.png", guestType), 13, 19, secondsPerFrame),
+                 call([this] { callGuestOut(); })));
+}
+
+void Guest::callBoxOut()
+{
     leaving = true;
     ActionUtil::boxOutAct(orderBox);
-    personSprite->stopAllActions();
-    personSprite->run(sequence(
-        ActionUtil::frames(formatText("guest_%d_%%d.png", guestType), 13, 19, secondsPerFrame),
-        call([this] { ActionUtil::guestOutAct(personSprite, call([this] { removeFromParent(); })); })));
+}
+
+void Guest::callGuestOut()
+{
+    ActionUtil::guestOutAct(personSprite, call([this] { outCallback(); }));
 }
 
 bool Guest::isTouchedAt(Vec2 point) const

@@ -80,7 +80,11 @@ private:
     void createNeed(NEED_STATE layout);
     Sprite* addTick(Vec2 position, float shareLeftOfPosition);
     void updateHearts();
+    /// Leaving: the order goes, the guest waves, fades, and is removed.
     void leave();
+    void callBoxOut();
+    void callGuestOut();
+    void outCallback() { removeFromParent(); }
 
     Weak<Sprite> need1Tick, need2Tick, fullHeart;
     /// From the rightmost, which breaks first.

@@ -30,7 +30,7 @@ void Harvest::initSkin(float x, int grade, int payment, int bonusType, int bonus
     const Vec2 place = Utils::setAbsoluteLeftPos(x, upperRow ? 760 : 690);
     hitSprite = Utils::addSpriteFrame("hei.png", place, this, 1);
     hitSprite->setVisible(false);
-    initHarvestAction(hitSprite, 0, call([this] { ready = true; }));
+    initHarvestAction(hitSprite, 0, call([this] { harvestActionCallFunc(); }));
 
     if (bonusType != NoBonus) {
         bonusIcon =
@@ -88,13 +88,15 @@ void Harvest::moveAction()
 void Harvest::moneyFlyAction(Sprite* coin, float wait, bool first)
 {
     const Vec2 target = coinRegister->position();
-    const auto addTrail = [](Node* node) {
-        Utils::addParticle(Particles::flightTrail, node->size().centre(), node, 1);
-    };
-    coin->run(sequence(delay(wait), call(addTrail),
+    coin->run(sequence(delay(wait), call(delayCreateParticle),
                        bezierTo(0.3f, coin->position(), target - Vec2{upperRow ? 200 : 0, 100}, target),
                        removeSelf(),
                        call([this, first] { first ? moneyCallFunc() : moneyCallFuncNormal(); })));
+}
+
+void Harvest::delayCreateParticle(Node* coin)
+{
+    Utils::addParticle(Particles::flightTrail, coin->size().centre(), coin, 1);
 }
 
 void Harvest::moneyCallFuncNormal()

@@ -31,7 +31,12 @@ public:
 
 private:
     void initHarvestAction(Sprite* sprite, float wait, Action then = {});
+    /// The heap has landed.
+    void harvestActionCallFunc() { ready = true; }
     void moneyFlyAction(Sprite* coin, float wait, bool first);
+    /// Gives a flying coin its trail.
+    static void delayCreateParticle(Node* coin);
+    /// The first coin, and any later one, has reached the register.
     void moneyCallFunc();
     void moneyCallFuncNormal();
     void addRisingAmount(const char* font, const std::string& text, Vec2 position, int z, float wait = 0);

@@ -29,7 +29,9 @@ void addIngredientsByPlan(int level)
 {
     const std::string key = formatText("foodSeat_%d", level);
     const auto numbers = numberRow(key, 0, {1, 1, ingredientCount});
-    const auto slots = numberRow(key, 1, {numbers.size(), ingredientSlots.front(), ingredientSlots.back()});
+    const std::vector drinkSlots{firstDrinkSlot, firstDrinkSlot + 1, firstDrinkSlot + 2};
+    const auto slots =
+        numberRow(key, 1, {numbers.size(), ingredientSlots.front(), ingredientSlots.back(), drinkSlots});
     for (std::size_t i = 0; i < std::min(numbers.size(), slots.size()); ++i)
         if (const int id = firstIngredient - 1 + numbers[i];
             std::ranges::count(gameData().needFoodVec, id) > 0)

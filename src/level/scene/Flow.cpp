@@ -156,7 +156,7 @@ void GameScene::timeStep()
         return;
     }
     unschedule(&GameScene::timeStep);
-    unschedule(&GameScene::createGuest);
+    stopSpawning();
     schedule(&GameScene::timeCallbackStep, 0.5f);
 }
 
@@ -221,7 +221,7 @@ void GameScene::closingCalculate()
     const int stars = litStars();
     if (stars >= 2 && (!hasGuestGoal() || metGuestGoal())) {
         ClosingWinLayer* win = ClosingWinLayer::create();
-        win->initSkin(stars);
+        win->initSkin(stars, specialItems);
         addChild(win, ResultZ);
     } else {
         ClosingLoseLayer* loss = ClosingLoseLayer::create();

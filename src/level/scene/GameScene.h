@@ -157,6 +157,7 @@ private:
 
     void createGuestStepOnce();
     void createGuest();
+    void stopSpawning();
     /// The seat is free again.
     void seatCallback(int seat);
     /// One second of every guest's patience.

@@ -10,6 +10,12 @@
 #include <algorithm>
 
 namespace zelvit {
+namespace {
+
+/// Actions rather than a timer, as several extra guests may be on their way.
+constexpr int extraGuestAction = 1;
+
+} // namespace
 
 void GameScene::createGuestStepOnce()
 {
@@ -37,6 +43,12 @@ void GameScene::createGuest()
     guests.push_back(guest);
 }
 
+void GameScene::stopSpawning()
+{
+    unschedule(&GameScene::createGuest);
+    stopActionsByTag(extraGuestAction);
+}
+
 void GameScene::seatCallback(int seat)
 {
     freeSeats.push_back(seat);
@@ -45,7 +57,7 @@ void GameScene::seatCallback(int seat)
     // After a full house the next guest does not wait for the regular turn.
     const float seconds = 1 + 3 * rng().unit();
     if (static_cast<float>(gTime) - seconds > 0 && !gIsGuideing)
-        scheduleOnce(&GameScene::createGuest, seconds);
+        run(sequence(delay(seconds), call([this] { createGuest(); })), extraGuestAction);
 }
 
 void GameScene::watingStep()
@@ -80,7 +92,7 @@ void GameScene::walkOut(Guest* guest)
     showPeopleCount();
     unschedule(&GameScene::watingStep);
     unschedule(&GameScene::timeStep);
-    unschedule(&GameScene::createGuest);
+    stopSpawning();
     unschedule(&GameScene::timeCallbackStep);
     scheduleOnce(&GameScene::closingStep, 0.5f);
     stampGoalMark(GuestsMark, false);

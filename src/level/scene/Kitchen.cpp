@@ -208,6 +208,9 @@ void GameScene::menuCallback(MenuItem* sender)
     if (lessonForbids(sender))
         return;
     if (sender->tag() == pauseButtonTag) {
+        // A pause that lay over the result could restart a stage that has been settled.
+        if (closing)
+            return;
         sound().playSound(Sfx::click);
         addChild(PauseLayer::create(), dialogZ, TAG_PAUSE);
     } else if (gameData().phoneLinesUsed < gameData().phoneLines) {
