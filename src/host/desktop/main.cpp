@@ -1,6 +1,7 @@
 // The game in a desktop window.
 
 #include "core/app/AppDelegate.h"
+#include "core/text/ResourceLoader.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/scene/Director.h"
 #include "host/desktop/DesktopHost.h"
@@ -14,6 +15,12 @@ namespace {
 
 constexpr const char* programName = "zelvit";
 
+engine::MessageBoxStyle messageBoxStyle()
+{
+    return {"box_panel.png", "box_accept.png", "box_decline.png",
+            text("host_ok"), text("host_yes"), text("host_no")};
+}
+
 bool play()
 {
     const auto package = findPackage();
@@ -22,7 +29,8 @@ bool play()
                                   .packagePath = package,
                                   .writablePath = saveFolder.path(),
                                   .iconFile = "icon.png",
-                                  .windowSize = {640, 1136}});
+                                  .windowSize = {640, 1136},
+                                  .messageBoxStyle = messageBoxStyle});
     DesktopHost host;
     engine::Director director(platform);
     if (!director.launch(std::make_unique<AppDelegate>()))

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/MessageBox.h"
 
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/Label.h"
 
 namespace engine {
@@ -8,63 +9,70 @@ namespace {
 constexpr Color4 dimming{0, 0, 0, 160};
 constexpr Color4 paper{255, 248, 235};
 constexpr Color3 ink{70, 48, 34};
-constexpr Color4 acceptColor{58, 140, 52};
-constexpr Color4 declineColor{128, 112, 100};
 
-constexpr float panelWidth = 540;
-constexpr float padding = 32;
-constexpr float maxTextHeight = 600;
-constexpr Size buttonSize{200, 72};
+constexpr Size panelSize{560, 480};
+constexpr Size buttonSize{200, 76};
+constexpr float textWidth = 460;
 
-Node* addBlock(Node* parent, Color4 color, Size size, Vec2 centre)
+/// The picture lies over a plain block, so that a box can still be read when the package is damaged.
+Node* addPlate(Node* parent, const std::string& imageFile, Size size, float border, Vec2 centre)
 {
-    Node* block = ColorLayer::create(color);
-    block->setSize(size);
-    block->setPosition(centre - size.centre());
-    parent->addChild(block);
-    return block;
+    Node* plate = Node::create();
+    plate->setSize(size);
+    plate->setAnchor(Anchor::middle);
+    plate->setPosition(centre);
+    parent->addChild(plate);
+
+    Node* block = ColorLayer::create(paper);
+    block->setSize({size.width - 2 * border, size.height - 2 * border});
+    block->setPosition({border, border});
+    plate->addChild(block);
+
+    Node* picture = Sprite::fromFile(imageFile);
+    picture->setPosition(size.centre());
+    plate->addChild(picture);
+    return plate;
 }
 
-Node* addButton(Node* panel, std::string_view caption, Color4 color, float shareOfWidth)
+Label* addText(Node* parent, std::string_view text, float fontSize, Vec2 centre)
 {
-    Node* button =
-        addBlock(panel, color, buttonSize, {panelWidth * shareOfWidth, padding + buttonSize.height / 2});
-    Label* label = Label::create(caption, "", 32);
-    label->setPosition(buttonSize.centre());
-    button->addChild(label);
-    return button;
-}
-
-/// Adds the text above `bottom`, and answers where the next may start.
-float addText(Node* panel, std::string_view text, float fontSize, float bottom)
-{
-    if (text.empty())
-        return bottom;
     Label* label = Label::create(text, "", fontSize);
-    label->setColor(ink);
     label->setAlignment(Align::Centre);
-    label->setBox({panelWidth - 2 * padding, 0});
-    label->shrinkToFit({0, maxTextHeight});
-    label->setAnchor(Anchor::bottomLeft);
-    label->setPosition({padding, bottom});
-    panel->addChild(label);
-    return bottom + label->height() + padding;
+    label->setPosition(centre);
+    parent->addChild(label);
+    return label;
+}
+
+Node* addButton(Node* panel, const std::string& imageFile, std::string_view caption, float shareOfWidth)
+{
+    Node* button = addPlate(panel, imageFile, buttonSize, 18, panelSize.at(shareOfWidth, 0.2f));
+    addText(button, caption, 34, buttonSize.at(0.5f, 0.54f))->setOutline(ink, 3);
+    return button;
 }
 
 } // namespace
 
-MessageBox::MessageBox(std::string_view message, std::string_view title, Kind kind) : ColorLayer(dimming)
+MessageBox::MessageBox(std::string_view message, std::string_view title, Kind kind,
+                       const MessageBoxStyle& style)
+    : ColorLayer(dimming)
 {
-    Node* panel = addBlock(this, paper, {}, {0, 0});
+    Node* panel = addPlate(this, style.panel, panelSize, 24, size().centre());
+
+    Label* heading = addText(panel, title, 40, panelSize.at(0.5f, 0.84f));
+    heading->setColor(ink);
+    heading->shrinkToFit({textWidth, 0});
+
+    Label* body = addText(panel, message, 30, panelSize.at(0.5f, 0.53f));
+    body->setColor(ink);
+    body->setBox({textWidth, 0});
+    body->shrinkToFit({0, 220});
+
     if (kind == Kind::Question) {
-        decline_ = addButton(panel, "No", declineColor, 0.28f);
-        accept_ = addButton(panel, "Yes", acceptColor, 0.72f);
+        decline_ = addButton(panel, style.declineButton, style.no, 0.29f);
+        accept_ = addButton(panel, style.acceptButton, style.yes, 0.71f);
     } else {
-        accept_ = addButton(panel, "OK", acceptColor, 0.5f);
+        accept_ = addButton(panel, style.acceptButton, style.ok, 0.5f);
     }
-    const float aboveMessage = addText(panel, message, 30, buttonSize.height + 2 * padding);
-    panel->setSize({panelWidth, addText(panel, title, 40, aboveMessage)});
-    panel->setPosition(size().centre() - panel->size().centre());
 }
 
 std::optional<bool> MessageBox::answerAt(Vec2 point) const

@@ -2,6 +2,7 @@
 // needs X fonts that many systems lack and shows no Chinese or Japanese. It is never part of a scene.
 #pragma once
 
+#include "engine/platform/sdl/MessageBoxStyle.h"
 #include "engine/scene/Layer.h"
 
 #include <optional>
@@ -13,7 +14,7 @@ class MessageBox : public ColorLayer {
 public:
     enum class Kind { Message, Question };
 
-    MessageBox(std::string_view message, std::string_view title, Kind kind);
+    MessageBox(std::string_view message, std::string_view title, Kind kind, const MessageBoxStyle& style);
 
     /// Whether the button at a point of the visible area accepts; nothing where there is no button.
     std::optional<bool> answerAt(Vec2 point) const;

@@ -233,7 +233,8 @@ bool SdlPlatform::showBox(const std::string& message, const std::string& title, 
     }
     const auto opened = Clock::now();
     const Ref<MessageBox> box =
-        create<MessageBox>(message, title, asks ? MessageBox::Kind::Question : MessageBox::Kind::Message);
+        create<MessageBox>(message, title, asks ? MessageBox::Kind::Question : MessageBox::Kind::Message,
+                           options_.messageBoxStyle());
     const auto buttonUnder = [&](const SDL_MouseButtonEvent& click) {
         return click.button == SDL_BUTTON_LEFT ? box->answerAt(toVisible(click.x, click.y, director()))
                                                : std::nullopt;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/sdl/MessageBoxStyle.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 struct SDL_Window;
@@ -27,6 +29,8 @@ public:
         std::string iconFile;
         /// The window opens at this size, or smaller where the screen is.
         Size windowSize;
+        /// Asked for at each box, since the language may have changed.
+        std::function<MessageBoxStyle()> messageBoxStyle = [] { return MessageBoxStyle{}; };
     };
 
     explicit SdlPlatform(Options options);
