@@ -124,7 +124,8 @@ void StoreLayer::outCallback()
 {
     // Over a level the tag still names the dialog that started the level.
     if (auto* map = dynamic_cast<LevelScene*>(parent()))
-        map->addChild(createHubDialog(gameData().openPopupTag), MapZ::dialog);
+        if (HubDialog* dialog = createHubDialog(gameData().openPopupTag))
+            map->openDialog(dialog);
     Dialog::outCallback();
 }
 

@@ -44,7 +44,7 @@ void UpgradeFoodLayer::initSkin()
     picture("scsj_all_star.png", {52, 890}, 1);
     starLabel = digits("bmFont/star_num.fnt", std::to_string(freeStars()), {80, 880}, 2);
     starLabel->setAnchor(Anchor::middleLeft);
-    starLabel->shrinkToFit({62, 0});
+    starLabel->shrinkToFit({52, 0});
     schedule(&UpgradeFoodLayer::updataCount, 0.5f);
 
     Label* caption = label(text("scsj_sm"), Fonts::system, 22, TextColor::slate, {145, 890}, 1);

@@ -144,11 +144,21 @@ void CheckedLayer::inCallback()
         HintLayer::open(HINT_RATE);
 }
 
+void CheckedLayer::outCallback()
+{
+    callOffLesson();
+    HubDialog::outCallback();
+}
+
 void CheckedLayer::dismiss()
 {
-    // The rating prompt can do this in the middle of the tutorial, whose overlay would be left waiting.
-    parent()->removeChildByTag(TAG_GUIDE);
+    callOffLesson();
     HubDialog::dismiss();
+}
+
+void CheckedLayer::callOffLesson()
+{
+    parent()->removeChildByTag(TAG_GUIDE);
 }
 
 void CheckedLayer::toggleCallback(Toggle* tab)
@@ -217,8 +227,7 @@ void CheckedLayer::powerCallback()
 
 void CheckedLayer::guideFunc1()
 {
-    if (!isClosing())
-        NewGuideLayer::showOn(parent(), GUIDE_CHECKED_1, [this](MenuItem*) { guideFunc2(); });
+    NewGuideLayer::showOn(parent(), GUIDE_CHECKED_1, [this](MenuItem*) { guideFunc2(); });
 }
 
 void CheckedLayer::guideFunc2()

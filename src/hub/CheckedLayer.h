@@ -30,6 +30,7 @@ private:
     Node* startFace();
 
     void inCallback() override;
+    void outCallback() override;
     void toggleCallback(Toggle* tab);
     void chooseStage(int stage);
     void menuCallback(MenuItem* sender) override;
@@ -42,6 +43,9 @@ private:
     void guideFunc1();
     void guideFunc2();
     void guideFunc3();
+    /// The rating prompt, or a finger that was down before the overlay came, can close the dialog in the
+    /// middle of the tutorial. The overlay would then block the map for good.
+    void callOffLesson();
 
     /// Power is on its way.
     bool starting = false;

@@ -7,6 +7,7 @@
 #include "core/store/ConfigXml.h"
 #include "core/text/DataLoader.h"
 #include "core/ui/ImageControl.h"
+#include "core/ui/TouchShield.h"
 #include "economy/FoodMenuTableView.h"
 #include "hub/CheckedLayer.h"
 #include "hub/LevelButton.h"
@@ -17,7 +18,6 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
-#include <limits>
 
 namespace zelvit {
 namespace {
@@ -163,8 +163,9 @@ void LevelScene::updataLock()
 void LevelScene::scrollViewDidScroll(ScrollView* view)
 {
     // The view may bounce at the lock, but never past the ends of the picture.
-    const Vec2 spare{view->width() - mapContent->width(), view->height() - mapContent->height()};
-    const Vec2 inside = glm::min(glm::max(view->contentOffset(), spare), Vec2{0, 0});
+    const float minOffsetX = view->width() - mapContent->width();
+    const float minOffsetY = view->height() - mapContent->height();
+    const Vec2 inside = glm::min(glm::max(view->contentOffset(), Vec2{minOffsetX, minOffsetY}), Vec2{0, 0});
     if (inside != view->contentOffset())
         view->setContentOffset(inside);
 }
@@ -199,10 +200,7 @@ void LevelScene::openDialog(HubDialog* dialog)
 void LevelScene::leaveForStage()
 {
     leaving = true;
-    Node* shield = Node::create();
-    shield->addTouchListener(swallowEverything());
-    parent()->addChild(shield, std::numeric_limits<int>::max());
-    director().input().takeTouchFromDescendants(*parent());
+    shieldFromTouches(parent());
     run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene()); })));
 }
 

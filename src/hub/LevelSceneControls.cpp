@@ -109,8 +109,9 @@ void LevelScene::countDown()
         label->setVisible(visible);
         return label;
     };
-    powerCountLabel =
-        addClock(data.powerCountdownMin, std::min(data.powerCountdownSec, 59), !data.infinitePowerOn);
+    // In the second before a point the clock stands at -1 minutes, which is the start of the next round.
+    const int minutesLeft = data.powerCountdownMin >= 0 ? data.powerCountdownMin : 4;
+    powerCountLabel = addClock(minutesLeft, std::min(data.powerCountdownSec, 59), !data.infinitePowerOn);
     infiniteCountLabel = addClock(data.infinitePowerMin, data.infinitePowerSec, data.infinitePowerOn);
     if (isPowerFull()) {
         powerCountLabel->setOpacity(0);

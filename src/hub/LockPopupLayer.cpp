@@ -38,7 +38,8 @@ void LockPopupLayer::initSkin(int level)
     terms->setBox({0.8f * box->width(), 0});
     terms->setAlignment(Align::Centre);
 
-    popIn(button({"hint_an.png", localised("lock_ok_%d.png")}, level, {320, 433}));
+    // Unlike other dialogs' buttons, this one already shows during the slide.
+    popInButton({"hint_an.png", localised("lock_ok_%d.png")}, level, {320, 433})->setOpacity(255);
     inAction();
 }
 

@@ -1,8 +1,8 @@
 #include "hub/SettingLayer.h"
 
 #include "core/sound/SoundData.h"
+#include "core/sound/Switches.h"
 #include "core/store/ConfigXml.h"
-#include "engine/audio/Audio.h"
 #include "level/dialogs/HintLayer.h"
 
 namespace zelvit {
@@ -23,25 +23,6 @@ constexpr LanguageTab languages[] = {
     {LANGUAGE_CHINESE, {230, 336}},
     {LANGUAGE_JAPANESE, {410, 336}},
 };
-
-void switchMusic(bool on)
-{
-    Audio& audio = director().platform().audio();
-    sound().musicOn = on;
-    store(StoreKey::musicOff, !on);
-    if (!on)
-        audio.stopMusic();
-    else if (audio.isMusicPlaying())
-        sound().resumeMusic();
-    else
-        sound().playMusic(Music::map);
-}
-
-void switchEffects(bool on)
-{
-    sound().soundOn = on;
-    store(StoreKey::soundOff, !on);
-}
 
 } // namespace
 
@@ -90,7 +71,7 @@ void SettingLayer::toggleCallback(Toggle* toggle)
 {
     const bool on = toggle->selectedIndex() == On;
     if (toggle->tag() == MusicSwitch)
-        switchMusic(on);
+        switchMusic(on, Music::map);
     else
         switchEffects(on);
     sound().playSound(Sfx::click);

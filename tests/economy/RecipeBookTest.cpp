@@ -88,6 +88,11 @@ TEST_F(RecipeBook, TheDetailsListTheIngredientsAndCloseAtAnyTap)
     game->tapAt(20, 20);
     game->wait(0.3);
     EXPECT_FALSE(game->find<StudyChecked>());
+
+    // The fixture fails on any picture that one of these misses.
+    for (const auto& category : gameData().foodMenuVec)
+        for (const FoodMenu& dish : category)
+            create<StudyChecked>()->initSkin(dish);
 }
 
 TEST_F(RecipeBook, TheStudyNoticeIsDismissedOrLeadsToATab)
@@ -139,6 +144,10 @@ TEST_F(RecipeBook, AFinishedStudyIsSavedAfterItsCelebration)
     EXPECT_EQ(game->saved(StoreKey::recipeStudy(1001)), 5);
     EXPECT_FALSE(game->find<Studyed>());
     EXPECT_TRUE(game->picture("finish_1001.png"));
+
+    EXPECT_FALSE(FoodMenuTableView::foodMenuRedPoint());
+    gameData().foodMenuVec[3].back().status = 3;
+    EXPECT_TRUE(FoodMenuTableView::foodMenuRedPoint());
 }
 
 } // namespace

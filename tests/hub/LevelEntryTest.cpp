@@ -3,8 +3,10 @@
 #include "hub/CheckedLayer.h"
 #include "hub/TopInformation.h"
 #include "level/dialogs/ClosingWinLayer.h"
+#include "level/dialogs/HintLayer.h"
 #include "support/Lessons.h"
 #include "support/LevelPlayer.h"
+#include "tutorial/NewGuideLayer.h"
 
 namespace zelvit::test {
 namespace {
@@ -100,14 +102,51 @@ TEST_F(LevelEntry, ClosingInTimeCostsNothingAndPowerOnceTakenStartsTheStage)
     EXPECT_TRUE(stageStarts());
 }
 
-TEST_F(LevelEntry, DismissedItStaysOnRecordAndLeavesNoLessonWaiting)
+TEST_F(LevelEntry, TheTutorialStartsItsStageWithWhatPowerIsLeft)
 {
-    open(1, savedAt(2));
-    runningScene()->childByTag(TAG_LEVEL_LAYER)->addChild(Node::create(), 99, TAG_GUIDE);
-    TopInformation::RemoveBeforeLayer();
-    EXPECT_EQ(game->find<CheckedLayer>(), nullptr);
-    EXPECT_EQ(gameData().openPopupTag, TAG_CHECKED);
-    EXPECT_EQ(runningScene()->childByTag(TAG_LEVEL_LAYER)->childByTag(TAG_GUIDE), nullptr);
+    start({.saved = {{StoreKey::power, 1}}}).goToMap();
+    followLesson(*game);
+    EXPECT_FALSE(isOnMap());
+    EXPECT_EQ(game->saved(StoreKey::power), 0);
+}
+
+TEST_F(LevelEntry, ClosedDuringTheTutorialItLeavesNoOverlayWaiting)
+{
+    for (const bool dismissed : {true, false}) {
+        SCOPED_TRACE(dismissed);
+        start().goToMap();
+        followLesson(*game, GUIDE_MAP_2);
+        game->wait(1);
+        game->tap(lessonTapPoint(*game).value());
+        game->wait(0.25);
+        ASSERT_NE(game->find<NewGuideLayer>(), nullptr);
+
+        dismissed ? TopInformation::RemoveBeforeLayer() : game->find<CheckedLayer>()->outAction();
+        game->wait(1);
+        EXPECT_EQ(game->find<CheckedLayer>(), nullptr);
+        EXPECT_EQ(game->find<NewGuideLayer>(), nullptr);
+        EXPECT_EQ(gameData().openPopupTag, dismissed ? TAG_CHECKED : TAG_POPUP_NONE);
+    }
+}
+
+TEST_F(LevelEntry, TheOccasionalRatingPromptWaitsForLevelTwo)
+{
+    for (const auto& [level, stage] : {std::pair{1, 3}, {2, 1}}) {
+        open(level, savedAt(level, stage));
+        for (int chances = 0; chances < 500; ++chances)
+            game->find<CheckedLayer>()->estimate(0);
+        EXPECT_EQ(game->all<HintLayer>().size(), level > 1 ? 1u : 0u);
+    }
+}
+
+TEST_F(LevelEntry, AnOperationTabIsLitAloneAndItsPlaceSaved)
+{
+    open(5, savedAt(5));
+    auto* dialog = game->find<CheckedLayer>();
+    const auto& tabs = dialog->operationTabs = game->all<Toggle>(dialog);
+    dialog->operationCallback(tabs[OPERATION_DRAG]);
+    EXPECT_EQ(std::pair(tabs[0]->selectedIndex(), tabs[1]->selectedIndex()), std::pair(0, 1));
+    EXPECT_EQ(game->saved(StoreKey::operationMode), OPERATION_DRAG);
 }
 
 } // namespace

@@ -152,6 +152,14 @@ TEST_F(Map, PowerCountsDownAndRefills)
     EXPECT_EQ(game->saved(StoreKey::power), 15);
 }
 
+TEST_F(Map, BuiltInTheSecondBeforeAPointItShowsNoNegativeTime)
+{
+    onMap(savedAt(2, 1, {{StoreKey::power, 4}}));
+    gameData().powerSeconds = secondsPerPowerPoint - 1;
+    revisit();
+    EXPECT_THAT(game->texts(), Contains("04:59"));
+}
+
 TEST_F(Map, UnlimitedPowerShowsItsBadgeUntilItRunsOut)
 {
     onMap(savedAt(2, 1, {{StoreKey::power, 4}}));
@@ -218,6 +226,15 @@ TEST_F(Map, SideButtonsComeWithProgress)
     EXPECT_THAT(game->takeEvents().host, ElementsAre("openUrl 10000"));
     press("level_mf.png");
     EXPECT_NE(runningScene()->childByTag(TAG_HINT), nullptr);
+}
+
+TEST_F(Map, APendingAdRewardOpensThePrizeOnce)
+{
+    onMap(savedAt(2));
+    gameData().adRewardPending = true;
+    game->wait(1.2);
+    EXPECT_NE(runningScene()->childByTag(TAG_ROULETTE_WIN), nullptr);
+    EXPECT_FALSE(gameData().adRewardPending);
 }
 
 TEST_F(Map, TheHubMenuFollowsItsToggleHoweverFastThatIsTapped)

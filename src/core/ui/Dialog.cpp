@@ -2,8 +2,7 @@
 
 #include "core/sound/SoundData.h"
 #include "core/ui/ActionUtil.h"
-
-#include <limits>
+#include "core/ui/TouchShield.h"
 
 namespace zelvit {
 namespace {
@@ -43,12 +42,8 @@ void Dialog::outAction()
 
 void Dialog::beginClosing()
 {
-    if (std::exchange(closing_, true))
-        return;
-    Node* shield = Node::create();
-    shield->addTouchListener(swallowEverything());
-    addChild(shield, std::numeric_limits<int>::max());
-    director().input().takeTouchFromDescendants(*this);
+    if (!std::exchange(closing_, true))
+        shieldFromTouches(this);
 }
 
 void Dialog::addBackdrop()

@@ -74,7 +74,8 @@ void Studyed::suShiSkin()
 
 void Studyed::smokeCallback()
 {
-    Utils::addArmature("yanwudonghua", Armature::Loop::Once, Anchor::middle, spot(0, 0.48f), content, 4);
+    Utils::addArmature("yanwudonghua", Armature::Loop::AsAuthored, Anchor::middle, spot(0, 0.48f), content,
+                       4);
 }
 
 void Studyed::suShiCallback()

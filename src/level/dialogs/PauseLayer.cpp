@@ -2,9 +2,9 @@
 
 #include "core/sound/SoundData.h"
 #include "core/state/CalculateTimes.h"
+#include "core/sound/Switches.h"
 #include "core/store/ConfigXml.h"
 #include "core/ui/ImageControl.h"
-#include "engine/audio/Audio.h"
 #include "hub/LevelScene.h"
 #include "level/scene/GameScene.h"
 
@@ -91,8 +91,10 @@ void PauseLayer::menuCallback(MenuItem* sender)
     sound().playSound(Sfx::click);
 
     switch (tag) {
-    case MusicSwitch: switchMusic(); break;
-    case EffectSwitch: switchEffects(); break;
+    case MusicSwitch:
+        switchMusic(musicToggle->selectedIndex() == On, inLittleGame ? Music::bonusGame : Music::level);
+        break;
+    case EffectSwitch: switchEffects(effectToggle->selectedIndex() == On); break;
     case Restart: restart(); break;
     case Quit: quit(); break;
     case Close:
@@ -100,25 +102,6 @@ void PauseLayer::menuCallback(MenuItem* sender)
         resumeSounds();
         outAction();
     }
-}
-
-void PauseLayer::switchMusic()
-{
-    sound().musicOn = musicToggle->selectedIndex() == On;
-    store(StoreKey::musicOff, !sound().musicOn);
-    Audio& audio = director().platform().audio();
-    if (!sound().musicOn)
-        audio.stopMusic();
-    else if (audio.isMusicPlaying())
-        sound().resumeMusic();
-    else
-        sound().playMusic(inLittleGame ? Music::bonusGame : Music::level);
-}
-
-void PauseLayer::switchEffects()
-{
-    sound().soundOn = effectToggle->selectedIndex() == On;
-    store(StoreKey::soundOff, !sound().soundOn);
 }
 
 void PauseLayer::restart()

@@ -21,8 +21,6 @@ private:
     void inCallback() override;
     void menuCallback(MenuItem* sender) override;
 
-    void switchMusic();
-    void switchEffects();
     void restart();
     void quit();
     /// What every way out does: lets the world run again and credits the paused time.
