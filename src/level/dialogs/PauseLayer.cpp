@@ -1,8 +1,8 @@
 #include "level/dialogs/PauseLayer.h"
 
 #include "core/sound/SoundData.h"
-#include "core/state/CalculateTimes.h"
 #include "core/sound/Switches.h"
+#include "core/state/CalculateTimes.h"
 #include "core/store/ConfigXml.h"
 #include "core/ui/ImageControl.h"
 #include "hub/LevelScene.h"
