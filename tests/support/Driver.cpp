@@ -51,12 +51,17 @@ private:
             const Vec2 from = point();
             const Vec2 to = point();
             game_.drag(from, to, number());
+        } else if (name == "wheel") {
+            const Vec2 at = point();
+            director().wheel(at, static_cast<float>(number()));
         } else if (name == "back") {
             game_.back();
         } else if (name == "background") {
             game_.background();
         } else if (name == "foreground") {
             game_.foreground();
+        } else if (name == "kill") {
+            game_.kill();
         } else if (name == "restart") {
             game_.restart();
         } else if (name == "host") {
@@ -71,6 +76,8 @@ private:
             events();
         } else if (name == "shot") {
             member("drawCalls", game_.shot(rest()));
+        } else if (name == "play") {
+            play(number());
         } else if (name == "autoplay") {
             autoplay();
         } else {
@@ -79,6 +86,23 @@ private:
     }
 
     /// Of all that is on sale, the player buys only a machine that the kitchen lacks.
+    static bool isMachine(int item, int /*price*/)
+    {
+        return item == GROUP_WAFFLE_MACHINE || item == GROUP_FRIES_MACHINE;
+    }
+
+    void play(double seconds)
+    {
+        const double end = game_.secondsPlayed() + seconds;
+        const auto isTimeUp = [&] { return game_.secondsPlayed() >= end; };
+        if (!BonusPlayer::isBonusGameRunning()) {
+            LevelPlayer(game_, {.buys = isMachine}).playUntil(isTimeUp);
+            return;
+        }
+        for (BonusPlayer player(game_); !isTimeUp() && player.waitForNextGuest();)
+            player.serve();
+    }
+
     void autoplay()
     {
         if (BonusPlayer::isBonusGameRunning()) {
@@ -86,9 +110,6 @@ private:
             member("money", gameData().levelMoney);
             return;
         }
-        const auto isMachine = [](int item, int) {
-            return item == GROUP_WAFFLE_MACHINE || item == GROUP_FRIES_MACHINE;
-        };
         const LevelPlayer::Outcome outcome = LevelPlayer(game_, {.buys = isMachine}).play();
         member("won", outcome.won);
         member("stars", outcome.stars);

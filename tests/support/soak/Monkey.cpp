@@ -1,0 +1,273 @@
+#include "support/soak/Monkey.h"
+
+#include "core/bridge/Command.h"
+#include "core/ui/Dialog.h"
+#include "hub/LevelScene.h"
+#include "hub/SettingLayer.h"
+#include "support/BonusPlayer.h"
+#include "support/Driver.h"
+#include "support/Lessons.h"
+#include "support/Progress.h"
+#include "support/soak/Mutation.h"
+#include "tutorial/NewGuideLayer.h"
+
+namespace zelvit::test {
+namespace {
+
+constexpr double clockJumps[] = {1, 299, 3600, 86400, 3 * 86400, 116 * 86400, 400 * 86400};
+/// Enough to sit out a stage with overtime and a bonus game.
+constexpr int stepsToTheMap = 600;
+
+bool isPlaying()
+{
+    return runningScene()->childByTag(TAG_GAME_LAYER) || BonusPlayer::isBonusGameRunning();
+}
+
+bool isOnScreen(const Node* node)
+{
+    return Rect{{0, 0}, visibleSize()}.contains(node->worldBox().centre());
+}
+
+std::string wordsFor(Vec2 point)
+{
+    return formatText("%d %d", static_cast<int>(point.x), static_cast<int>(point.y));
+}
+
+} // namespace
+
+Monkey::Monkey(Trial& trial, Game& game, Trouble trouble) : trial_(trial), game_(game), trouble_(trouble)
+{
+    check();
+}
+
+void Monkey::roam(int events)
+{
+    for (int event = 0; event < events; ++event) {
+        act();
+        trial_.count("events");
+    }
+}
+
+void Monkey::send(const std::string& line)
+{
+    trial_.note(line);
+    const std::string answer = drive(game_, line);
+    // The application may end in the middle of a gesture, and the test player may give up on a mess.
+    Trial::require(answer.starts_with(R"({"ok":true)") || !game_.isRunning() || line.starts_with("play"), answer);
+    check();
+}
+
+void Monkey::act()
+{
+    if (!game_.isRunning())
+        return send("restart");
+    if (!answersDue_.empty() && trial_.oneIn(3)) {
+        const std::string answer = answersDue_.back();
+        answersDue_.pop_back();
+        return send("host " + answer);
+    }
+    if (trial_.oneIn(25))
+        return disturb();
+    if (const auto point = trial_.oneIn(3) ? lessonTapPoint(game_) : std::nullopt)
+        return tap(*point);
+    if (isPlaying() && !game_.find<Dialog>() && trial_.oneIn(8))
+        return send(formatText("play %d", trial_.between(1, trial_.oneIn(8) ? 60 : 8)));
+
+    const int roll = trial_.dice.index(100);
+    if (roll < 40) {
+        tap(pointOnOneOf(buttons(!trial_.oneIn(5))));
+    } else if (roll < 65) {
+        // Guests, dishes and list cells take taps without being buttons.
+        auto sprites = game_.nodes(game_.find<Dialog>());
+        std::erase_if(sprites, [](Node* node) { return !dynamic_cast<Sprite*>(node) || !isOnScreen(node); });
+        tap(pointOnOneOf(sprites));
+    } else if (roll < 80) {
+        tap(anywhere());
+    } else if (roll < 87) {
+        const Vec2 from = trial_.oneIn(2) ? anywhere() : pointOnOneOf(buttons(true));
+        const Vec2 to = trial_.oneIn(4) ? from : anywhere();
+        send(formatText("drag %s %s %.2f", wordsFor(from), wordsFor(to), trial_.dice.unit() * 0.6));
+    } else {
+        wait(trial_.dice.unit() * (trial_.oneIn(10) ? 5 : 1));
+    }
+}
+
+void Monkey::disturb()
+{
+    const int roll = trial_.dice.index(100);
+    const auto jumpClock = [&] {
+        send(formatText("skip %.0f", trial_.dice.pick(clockJumps) * (trial_.oneIn(3) ? -1 : 1)));
+    };
+    if (roll < 8) {
+        send("back");
+    } else if (roll < 28) {
+        send("background");
+        if (trial_.oneIn(2))
+            jumpClock();
+        if (trial_.oneIn(3))
+            send("host " + hostCommand(trial_));
+        send("foreground");
+    } else if (roll < 48) {
+        jumpClock();
+    } else if (roll < 63) {
+        send("host " + hostCommand(trial_));
+    } else if (roll < 83) {
+        send("host " + mutatedHostCommand(trial_));
+    } else if (roll < 95) {
+        const Vec2 point = anywhere();
+        send(formatText("wheel %s %d", wordsFor(point), trial_.between(-30, 30)));
+    } else if (roll < 97) {
+        send(trial_.mayDraw ? "shot /dev/null" : "wait 0");
+    } else {
+        // The harness imitates a power cut by copying files, for which it needs a disk.
+        if (trouble_ != Trouble::Disk && trial_.oneIn(2))
+            send("kill");
+        send("restart");
+    }
+}
+
+void Monkey::tap(Vec2 point)
+{
+    send("tap " + wordsFor(point));
+    if (trial_.oneIn(8) && game_.isRunning())
+        send("tap " + wordsFor(point));
+}
+
+void Monkey::wait(double seconds)
+{
+    send(formatText("wait %.2f", seconds));
+}
+
+std::vector<Node*> Monkey::buttons(bool reachableOnly) const
+{
+    auto found = game_.nodes(reachableOnly ? game_.find<Dialog>() : nullptr);
+    std::erase_if(found, [](const Node* node) { return !isButton(node) || !isOnScreen(node); });
+    return found;
+}
+
+Vec2 Monkey::pointOnOneOf(const std::vector<Node*>& nodes)
+{
+    if (nodes.empty())
+        return anywhere();
+    const auto timesTapped = [&](Node* node) -> int& {
+        const Sprite* face = game_.find<Sprite>(node);
+        return timesTapped_[face ? face->frameName() : ""];
+    };
+    Node* chosen = trial_.dice.pick(nodes);
+    if (Node* other = trial_.dice.pick(nodes); timesTapped(other) < timesTapped(chosen))
+        chosen = other;
+    ++timesTapped(chosen);
+    return chosen->worldBox().centre();
+}
+
+Vec2 Monkey::anywhere()
+{
+    const float x = trial_.dice.unit();
+    return visibleSize().at(x, trial_.dice.unit());
+}
+
+void Monkey::findTheMap()
+{
+    if (!game_.isRunning())
+        send("restart");
+    // A stage or bonus game must have a way out through its end as well as through the pause dialog.
+    const bool playsOn = trial_.oneIn(3);
+    for (int step = 0; step < stepsToTheMap; ++step) {
+        if (mapAnswers())
+            return;
+        const Node* close = game_.picture("public_ui_close.png", game_.find<Dialog>());
+        const Node* pause = game_.picture("gs_pause_btn");
+        if (const auto point = lessonTapPoint(game_); point && !trial_.oneIn(4))
+            tap(*point);
+        else if (game_.find<Dialog>())
+            tap(close && trial_.oneIn(2) ? close->worldBox().centre() : pointOnOneOf(buttons(true)));
+        else if (isPlaying() && playsOn)
+            send("play 5");
+        else
+            tap(pause && trial_.oneIn(2) ? pause->worldBox().centre() : anywhere());
+        wait(0.7);
+    }
+    throw std::runtime_error("a dead end: the map cannot be reached");
+}
+
+bool Monkey::mapAnswers()
+{
+    if (!LevelScene::running() || game_.find<Dialog>() || director().isPaused())
+        return false;
+    if (game_.find<NewGuideLayer>())
+        return lessonTapPoint(game_).has_value();
+    send("tap " + wordsFor(game_.picture("level_setting_btn.png")->worldBox().centre()));
+    return game_.find<SettingLayer>() != nullptr;
+}
+
+void Monkey::check()
+{
+    const Game::Events events = game_.takeEvents();
+    for (const std::string& name : events.missing)
+        Trial::require(trouble_ == Trouble::Package, "a missing resource: " + name);
+    for (const std::string& box : events.boxes) {
+        Trial::require(trouble_ != Trouble::None, "a message box: " + box);
+        boxes_.push_back(box);
+    }
+    for (const std::string& request : events.host) {
+        const auto command = parseCommand(request);
+        if (command && command->name == "pay" && trial_.oneIn(3))
+            answersDue_.push_back(toJson({"pay_b", command->sku}));
+        else if (command && command->name == "showVideo")
+            answersDue_.push_back(toJson({"videoCallback"}));
+    }
+    if (!game_.isRunning() || !gameData().configLoaded)
+        return;
+
+    const GameData& data = gameData();
+    // Coins and cash are unsigned: below zero they wrap.
+    Trial::require(static_cast<int>(data.coins) >= 0 && static_cast<int>(data.cash) >= 0 && data.power >= 0 &&
+                       data.starsSpent >= 0 && data.levelMoney >= 0,
+                   "a negative balance");
+    Trial::require(std::exchange(stageProgress_, data.stageProgress) <= data.stageProgress || trouble_ == Trouble::Disk,
+                   "a won stage was forgotten");
+
+    Node* screen = game_.find<Dialog>();
+    if (!screen && !runningScene()->children().empty())
+        screen = runningScene()->children().front();
+    if (screen && screen != screen_)
+        trial_.count("on top: " + classNameOf(*screen));
+    screen_ = screen;
+}
+
+Game::Options anyGame(Trial& trial)
+{
+    constexpr Size sizes[] = {{640, 1136}, {640, 1136}, {640, 960}, {768, 1024}, {540, 1170}};
+    constexpr int purses[] = {0, 9, 400, 5000, 900'000};
+    constexpr int languages[] = {LANGUAGE_ENGLISH, LANGUAGE_SPANISH, LANGUAGE_CHINESE, LANGUAGE_JAPANESE};
+    Game::Options options{.size = trial.dice.pick(sizes), .dataFolder = trial.folder / "data"};
+    options.clock += trial.between(0, 120 * 86400);
+    if (trial.oneIn(6)) {
+        trial.count("from a fresh save");
+        return options;
+    }
+
+    const bool finished = trial.oneIn(6);
+    trial.count(finished ? "from a finished save" : "from a mid-game save");
+    const int level = finished ? levelCount + 1 : trial.between(1, trial.oneIn(2) ? 20 : levelCount);
+    const int stage = finished ? 1 : trial.between(1, stagesPerLevel);
+    const Saved changes{{StoreKey::coins, trial.dice.pick(purses)},
+                        {StoreKey::cash, trial.dice.pick(purses) / 3},
+                        {StoreKey::power, trial.oneIn(4) ? trial.between(0, 4) : 60},
+                        {StoreKey::language, trial.dice.pick(languages)},
+                        {StoreKey::operationMode, trial.oneIn(4) ? OPERATION_DRAG : OPERATION_TAP},
+                        {StoreKey::winsSinceBonusGame, trial.between(0, 5)},
+                        {StoreKey::signInWinsToday, trial.between(0, 3)},
+                        {StoreKey::signInDays, trial.between(0, 6)},
+                        {StoreKey::restockLessonDone, !trial.oneIn(4)},
+                        {StoreKey::burntLessonDone, !trial.oneIn(4)}};
+    options.saved = savedAt(level, stage, changes, trial.between(2, maxStars));
+    // Some notices and milestone rewards are still to come.
+    if (trial.oneIn(3))
+        std::erase_if(options.saved, [&](const auto& entry) {
+            return (entry.first.starts_with("ALL_") || entry.first.starts_with("AMM_")) && trial.oneIn(20);
+        });
+    return options;
+}
+
+} // namespace zelvit::test

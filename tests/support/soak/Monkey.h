@@ -1,0 +1,52 @@
+// Uses the game at random, and checks after every event that it is still sound. All it does goes through the
+// driver's lines, which it notes first, so that zelvit-drive can do the same again.
+#pragma once
+
+#include "support/soak/Trial.h"
+
+namespace zelvit::test {
+
+class Monkey {
+public:
+    /// What is wrong with the game's surroundings on purpose, so that its complaints are in order.
+    enum class Trouble { None, Disk, Package };
+
+    Monkey(Trial& trial, Game& game, Trouble trouble = Trouble::None);
+
+    void roam(int events);
+    /// Gets to a map that answers taps, without the back key or a restart. Throws at a dead end.
+    void findTheMap();
+    /// Carries out one of the driver's lines.
+    void send(const std::string& line);
+
+    /// The message boxes so far.
+    const std::vector<std::string>& boxes() const { return boxes_; }
+
+private:
+    void act();
+    void disturb();
+    void tap(Vec2 point);
+    void wait(double seconds);
+    /// The buttons on the screen; those of the topmost dialog alone when there is one and `reachableOnly`.
+    std::vector<Node*> buttons(bool reachableOnly) const;
+    /// Prefers what has seldom been tapped, which takes the monkey deep.
+    Vec2 pointOnOneOf(const std::vector<Node*>& nodes);
+    Vec2 anywhere();
+    bool mapAnswers();
+    void check();
+
+    Trial& trial_;
+    Game& game_;
+    Trouble trouble_;
+    std::map<std::string, int> timesTapped_;
+    /// What a host would say to the game's requests.
+    std::vector<std::string> answersDue_;
+    std::vector<std::string> boxes_;
+    Weak<Node> screen_;
+    int stageProgress_ = 0;
+};
+
+/// A fresh, a mid-game or a finished save, rich or poor, on a screen of some shape at some time of day.
+Game::Options anyGame(Trial& trial);
+
+} // namespace zelvit::test
