@@ -36,9 +36,9 @@ bool SignInLayer::siginRedPoint()
     continuousDay = canSignIn ? unpaidDay : storedDay(StoreKey::signInDays);
     fillCount = storedInRange(StoreKey::signInMissedDays, 0, signInCycleDays - continuousDay);
     nextCount = continuousDay == 0;
-    playCount = stored(StoreKey::signInWinsToday);
+    playCount = storedCount(StoreKey::signInWinsToday);
     showSingin = canSignIn || stored(StoreKey::signInShown) == 1;
-    gameData().dailyAdCount = stored(StoreKey::dailyAdCount);
+    gameData().dailyAdCount = storedCount(StoreKey::dailyAdCount);
 
     // An unpaid day waits however long it takes, and the next one waits for it.
     if (canSignIn || nowDate <= last)

@@ -146,12 +146,14 @@ TEST_F(StoreTest, TheTitleRefusesWhenNoSaveCanBeWritten)
     EXPECT_FALSE(game->isRunning());
 }
 
-TEST_F(StoreTest, ValuesThatIndexTablesAreBroughtIntoRange)
+TEST_F(StoreTest, BalancesAndValuesThatIndexTablesAreBroughtIntoRange)
 {
     start({.saved = {{StoreKey::language, 5},
                      {StoreKey::unlockedLevel, 999},
                      {StoreKey::stageProgress, -4},
                      {StoreKey::lockLevel, 50},
+                     {StoreKey::cash, -1},
+                     {StoreKey::power, -5},
                      {StoreKey::stageStars(1, 1), 70},
                      {StoreKey::stageStars(1, 2), -1},
                      {StoreKey::ingredientLevel(101), 9}}});
@@ -159,6 +161,8 @@ TEST_F(StoreTest, ValuesThatIndexTablesAreBroughtIntoRange)
     EXPECT_EQ(gameData().unlockedLevel, 121);
     EXPECT_EQ(gameData().stageProgress, 1);
     EXPECT_EQ(gameData().lockLevel, 46);
+    EXPECT_EQ(gameData().cash, 0u);
+    EXPECT_EQ(gameData().power, 0);
     EXPECT_THAT(gameData().stageStarVec[0], ElementsAre(3, 0, 0));
     EXPECT_EQ(storedIngredientLevel(101), 5);
 }

@@ -2,8 +2,8 @@
 #include "engine/base/Files.h"
 #include "support/Driver.h"
 #include "support/GameTest.h"
-#include "support/soak/PlayedFolder.h"
 #include "support/soak/Monkey.h"
+#include "support/soak/PlayedFolder.h"
 #include "support/soak/Trials.h"
 
 #include <csignal>
@@ -36,8 +36,9 @@ TEST_P(Survives, AShortRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, Survives,
-                         testing::Values(ShortRun{"Monkey", monkeyTrial, 10}, ShortRun{"Kills", killTrial, 20},
-                                         ShortRun{"Disk", diskTrial, 12}, ShortRun{"Saves", saveTrial, 60},
+                         testing::Values(ShortRun{"Monkey", monkeyTrial, 10},
+                                         ShortRun{"Kills", killTrial, 20}, ShortRun{"Disk", diskTrial, 12},
+                                         ShortRun{"Saves", saveTrial, 60},
                                          ShortRun{"Commands", commandTrial, 6},
                                          ShortRun{"Package", packageTrial, 40}));
 
@@ -59,7 +60,8 @@ TEST(Soak, ACrashLeavesAScriptThatTheDriverReplaysToTheSameScreen)
 
     const TempFolder folder;
     writeBytes(folder.path() / "replay", summary.failures[0].notes);
-    const auto replay = formatText("cd '%s' && TMPDIR=$PWD bash replay | tail -n 1 >screen", folder.path().string());
+    const auto replay =
+        formatText("cd '%s' && TMPDIR=$PWD bash replay | tail -n 1 >screen", folder.path().string());
     ASSERT_EQ(std::system(replay.c_str()), 0);
     EXPECT_EQ(static_cast<unsigned>(std::hash<std::string>{}(readFile(folder.path() / "screen").value())),
               summary.figures["screen"]);

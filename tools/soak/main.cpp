@@ -36,7 +36,8 @@ bool readOption(std::string_view name, std::string_view value, TrialPlan& plan)
                         : name == "--jobs"     ? &plan.jobs
                         : name == "--failures" ? &plan.maxFailures
                                                : nullptr;
-    return setting && std::from_chars(value.begin(), value.end(), *setting).ptr == value.end() && *setting > 0;
+    return setting && std::from_chars(value.begin(), value.end(), *setting).ptr == value.end() &&
+           *setting > 0;
 }
 
 } // namespace
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
                   << " --count 1 --jobs 1\n\n";
     for (const auto& [figure, amount] : summary.figures)
         std::cout << fmt::format("{:>9}  {}\n", amount, figure);
-    std::cout << fmt::format("{}: {} failures in {:.0f} s\n", run->name, summary.failures.size(), taken.count());
+    std::cout << fmt::format("{}: {} failures in {:.0f} s\n", run->name, summary.failures.size(),
+                             taken.count());
     return summary.failures.empty() ? 0 : 1;
 }

@@ -62,7 +62,7 @@ Achievement loadAchievement(const AchievementRow& row)
     achievement.id = row.id;
     achievement.level = storedInRange(StoreKey::achievementLevel(row.id), 0, achievementLevels);
     achievement.name = text(formatText("cj_cj_%d", row.id));
-    achievement.progress = stored(StoreKey::achievementProgress(row.id));
+    achievement.progress = storedCount(StoreKey::achievementProgress(row.id));
     // The level decides whether it is complete, so that no stored state can offer a seventh claim.
     if (achievement.level == achievementLevels) {
         achievement.state = ACHIEVEMENT_COMPLETE;

@@ -21,14 +21,14 @@ void GameData::load()
 {
     ingredientHintPending = stored(StoreKey::restockLessonDone) == 0;
     burntHintPending = stored(StoreKey::burntLessonDone) == 0;
-    paidTotal = stored(StoreKey::paidTotal);
-    cash = stored(StoreKey::cash);
-    coins = stored(StoreKey::coins);
-    powerMax = stored(StoreKey::powerMax);
-    power = stored(StoreKey::power);
+    paidTotal = storedCount(StoreKey::paidTotal);
+    cash = storedCount(StoreKey::cash);
+    coins = storedCount(StoreKey::coins);
+    powerMax = storedCount(StoreKey::powerMax);
+    power = storedCount(StoreKey::power);
     infinitePowerOn = stored(StoreKey::infinitePowerOn) != 0;
-    powerSeconds = stored(StoreKey::powerSeconds);
-    starsSpent = stored(StoreKey::starsSpent);
+    powerSeconds = storedCount(StoreKey::powerSeconds);
+    starsSpent = storedCount(StoreKey::starsSpent);
     firstPurchaseBonus = stored(StoreKey::firstPurchaseDone) == 0;
     unlockedLevel = storedInRange(StoreKey::unlockedLevel, 1, levelCount + 1);
     stageProgress = storedInRange(StoreKey::stageProgress, 1, stageCount + 1);

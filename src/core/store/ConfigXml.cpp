@@ -128,6 +128,13 @@ bool adopt(const fs::path& path)
     return true;
 }
 
+void forgetSave()
+{
+    saveFile().pDynamicDoc.reset();
+    saveFile().dynaConf.clear();
+    ConfigXml::updata = false;
+}
+
 /// Writes a first-run save, at once even inside a batch: the title must learn whether it could.
 bool startAfresh()
 {
@@ -143,9 +150,7 @@ bool startAfresh()
     ConfigXml::initXml();
     if (writeSave())
         return true;
-    file.pDynamicDoc.reset();
-    file.dynaConf.clear();
-    ConfigXml::updata = false;
+    forgetSave();
     return false;
 }
 
@@ -160,9 +165,14 @@ void restoreBackup()
 /// The key of what to tell the player.
 const char* replaceDamagedSave()
 {
-    if (!moveAside(saveFile().dynamicPath))
+    // Were the save missing for even a moment, a crash then would make the next start a first run.
+    const auto& path = saveFile().dynamicPath;
+    const bool hasBackup = adopt(ConfigXml::backupPath());
+    if (!(hasBackup && linkAside(path)) && !moveAside(path)) {
+        forgetSave();
         return "save_unavailable";
-    if (adopt(ConfigXml::backupPath())) {
+    }
+    if (hasBackup) {
         restoreBackup();
         return "save_restored";
     }
@@ -292,6 +302,11 @@ int stored(const std::string& key)
 int storedInRange(const std::string& key, int lowest, int highest)
 {
     return std::clamp(stored(key), lowest, highest);
+}
+
+int storedCount(const std::string& key)
+{
+    return storedInRange(key, 0, 1'000'000'000);
 }
 
 int storedIngredientLevel(int ingredientId)

@@ -61,6 +61,8 @@ public:
 int stored(const std::string& key);
 /// For values that index a table or name a picture.
 int storedInRange(const std::string& key, int lowest, int highest);
+/// For balances and counters: never negative, and with room to add to.
+int storedCount(const std::string& key);
 /// 0 to `maxIngredientLevel`.
 int storedIngredientLevel(int ingredientId);
 void store(const std::string& key, long long number);

@@ -40,6 +40,16 @@ void syncFolder(const fs::path& folder)
     ::close(handle);
 }
 
+fs::path freeNameAside(const fs::path& path)
+{
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        fs::path aside = path.string() + ".damaged-" + std::to_string(number);
+        if (!fs::exists(aside, error))
+            return aside;
+    }
+}
+
 } // namespace
 
 bool replaceFile(const fs::path& path, std::string_view content, bool sync)
@@ -56,12 +66,12 @@ bool replaceFile(const fs::path& path, std::string_view content, bool sync)
 
 bool moveAside(const fs::path& path)
 {
-    std::error_code error;
-    for (int number = 1;; ++number) {
-        const fs::path aside = path.string() + ".damaged-" + std::to_string(number);
-        if (!fs::exists(aside, error))
-            return ::rename(path.c_str(), aside.c_str()) == 0;
-    }
+    return ::rename(path.c_str(), freeNameAside(path).c_str()) == 0;
+}
+
+bool linkAside(const fs::path& path)
+{
+    return ::link(path.c_str(), freeNameAside(path).c_str()) == 0;
 }
 
 } // namespace zelvit

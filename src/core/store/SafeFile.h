@@ -12,5 +12,7 @@ bool replaceFile(const std::filesystem::path& path, std::string_view content, bo
 
 /// Renames the file to the first free name of `path`.damaged-1, -2 and so on.
 bool moveAside(const std::filesystem::path& path);
+/// Gives the file that name as a second one, which not every file system can.
+bool linkAside(const std::filesystem::path& path);
 
 } // namespace zelvit

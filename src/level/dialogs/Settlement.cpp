@@ -44,7 +44,7 @@ Settlement settleWonStage(int stars)
     const SaveBatch batch;
     Settlement result;
 
-    result.wins = storedInRange(StoreKey::winsSinceBonusGame, 0, 1'000'000);
+    result.wins = storedCount(StoreKey::winsSinceBonusGame);
     if (!isFirstStage())
         store(StoreKey::winsSinceBonusGame, ++result.wins);
 

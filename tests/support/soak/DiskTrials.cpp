@@ -126,7 +126,8 @@ void killTrial(Trial& trial)
     const auto gain = [&](const char* key) { return now[key] - before[key]; };
     const auto bought = gain(StoreKey::paidTotal) / purchasePrice;
     Trial::require(bought == shopper->purchases || bought == shopper->purchases + 1, "a purchase was lost");
-    Trial::require(gain(StoreKey::cash) == bought * purchaseCash && gain(StoreKey::coins) == bought * purchaseCoins,
+    Trial::require(gain(StoreKey::cash) == bought * purchaseCash &&
+                       gain(StoreKey::coins) == bought * purchaseCoins,
                    "a purchase was saved in part");
 }
 
@@ -137,7 +138,8 @@ void diskTrial(Trial& trial)
     const bool fromTheStart = trial.oneIn(2);
     const bool saveIsDamaged = fromTheStart && trial.oneIn(3);
     trial.count(isFull ? "full disks" : "unwritable folders");
-    trial.note(formatText("Full: %d, from the start: %d, damaged save: %d.", isFull, fromTheStart, saveIsDamaged));
+    trial.note(
+        formatText("Full: %d, from the start: %d, damaged save: %d.", isFull, fromTheStart, saveIsDamaged));
     if (saveIsDamaged)
         writeBytes(folder.save, "<config>");
 

@@ -2,8 +2,10 @@
 
 #include "core/bridge/Command.h"
 #include "core/ui/Dialog.h"
+#include "hub/CheckedLayer.h"
 #include "hub/LevelScene.h"
 #include "hub/SettingLayer.h"
+#include "level/dialogs/PauseLayer.h"
 #include "support/BonusPlayer.h"
 #include "support/Driver.h"
 #include "support/Lessons.h"
@@ -35,7 +37,8 @@ std::string wordsFor(Vec2 point)
 
 } // namespace
 
-Monkey::Monkey(Trial& trial, Game& game, Trouble trouble) : trial_(trial), game_(game), trouble_(trouble)
+Monkey::Monkey(Trial& trial, Game& game, Trouble trouble)
+    : trial_(trial), game_(game), trouble_(trouble), isDiligent_(trial.oneIn(4))
 {
     check();
 }
@@ -53,7 +56,8 @@ void Monkey::send(const std::string& line)
     trial_.note(line);
     const std::string answer = drive(game_, line);
     // The application may end in the middle of a gesture, and the test player may give up on a mess.
-    Trial::require(answer.starts_with(R"({"ok":true)") || !game_.isRunning() || line.starts_with("play"), answer);
+    Trial::require(answer.starts_with(R"({"ok":true)") || !game_.isRunning() || line.starts_with("play"),
+                   answer);
     check();
 }
 
@@ -61,6 +65,12 @@ void Monkey::act()
 {
     if (!game_.isRunning())
         return send("restart");
+    if (const Node* start = game_.find<CheckedLayer>() ? game_.picture("public_closing_menu.png") : nullptr;
+        start && isDiligent_ && trial_.oneIn(4))
+        return tap(start->worldBox().centre());
+    if (const Node* close = game_.find<PauseLayer>() ? game_.picture("public_ui_close.png") : nullptr;
+        close && isDiligent_ && !trial_.oneIn(4))
+        return tap(close->worldBox().centre());
     if (!answersDue_.empty() && trial_.oneIn(3)) {
         const std::string answer = answersDue_.back();
         answersDue_.pop_back();
@@ -70,8 +80,8 @@ void Monkey::act()
         return disturb();
     if (const auto point = trial_.oneIn(3) ? lessonTapPoint(game_) : std::nullopt)
         return tap(*point);
-    if (isPlaying() && !game_.find<Dialog>() && trial_.oneIn(8))
-        return send(formatText("play %d", trial_.between(1, trial_.oneIn(8) ? 60 : 8)));
+    if (isPlaying() && !game_.find<Dialog>() && trial_.oneIn(isDiligent_ ? 3 : 30))
+        return send(formatText("play %d", trial_.between(1, isDiligent_ ? 20 : 8)));
 
     const int roll = trial_.dice.index(100);
     if (roll < 40) {
@@ -224,7 +234,8 @@ void Monkey::check()
     Trial::require(static_cast<int>(data.coins) >= 0 && static_cast<int>(data.cash) >= 0 && data.power >= 0 &&
                        data.starsSpent >= 0 && data.levelMoney >= 0,
                    "a negative balance");
-    Trial::require(std::exchange(stageProgress_, data.stageProgress) <= data.stageProgress || trouble_ == Trouble::Disk,
+    Trial::require(std::exchange(stageProgress_, data.stageProgress) <= data.stageProgress ||
+                       trouble_ == Trouble::Disk,
                    "a won stage was forgotten");
 
     Node* screen = game_.find<Dialog>();
@@ -257,7 +268,7 @@ Game::Options anyGame(Trial& trial)
                         {StoreKey::language, trial.dice.pick(languages)},
                         {StoreKey::operationMode, trial.oneIn(4) ? OPERATION_DRAG : OPERATION_TAP},
                         {StoreKey::winsSinceBonusGame, trial.between(0, 5)},
-                        {StoreKey::signInWinsToday, trial.between(0, 3)},
+                        {StoreKey::signInWinsToday, trial.between(0, 9)},
                         {StoreKey::signInDays, trial.between(0, 6)},
                         {StoreKey::restockLessonDone, !trial.oneIn(4)},
                         {StoreKey::burntLessonDone, !trial.oneIn(4)}};

@@ -9,7 +9,7 @@ namespace zelvit::test {
 class Monkey {
 public:
     /// What is wrong with the game's surroundings on purpose, so that its complaints are in order.
-    enum class Trouble { None, Disk, Package };
+    enum class Trouble { None, Save, Disk, Package };
 
     Monkey(Trial& trial, Game& game, Trouble trouble = Trouble::None);
 
@@ -38,6 +38,8 @@ private:
     Trial& trial_;
     Game& game_;
     Trouble trouble_;
+    /// Mostly plays a stage properly, and so sees what comes after one.
+    bool isDiligent_;
     std::map<std::string, int> timesTapped_;
     /// What a host would say to the game's requests.
     std::vector<std::string> answersDue_;

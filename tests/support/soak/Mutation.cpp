@@ -9,14 +9,23 @@ namespace {
 
 constexpr const char* digits = "0123456789";
 constexpr const char* oddNumbers[] = {"", "nan", "inf", "-0", "1e38", "1e-38", "0.5", "99999999999999999999"};
-constexpr const char* oddWords[] = {"<",     ">",    "\"",   "&",       "&#0;", "<!--", "<a>",     "</a>", "{",
-                                    "[",     "\\",   "null", "\\ud800", "%s%n", "%999999999d",     ",",    "#",
-                                    "\xff",  "\xc3", "../",  "\n",      "\xf0\x9f\x8d\x94"};
+constexpr const char* oddWords[] = {"<",           ">",
+                                    "\"",          "&",
+                                    "&#0;",        "<!--",
+                                    "<a>",         "</a>",
+                                    "{",           "[",
+                                    "\\",          "null",
+                                    "\\ud800",     "%s%n",
+                                    "%999999999d", ",",
+                                    "#",           "\xff",
+                                    "\xc3",        "../",
+                                    "\n",          "\xf0\x9f\x8d\x94"};
 
 void mutateOnce(Trial& trial, std::string& bytes)
 {
     // Headers matter more than their share of a file.
-    const std::size_t at = trial.dice.index(trial.oneIn(4) ? std::min<std::size_t>(bytes.size(), 64) : bytes.size());
+    const std::size_t at =
+        trial.dice.index(trial.oneIn(4) ? std::min<std::size_t>(bytes.size(), 64) : bytes.size());
     const std::size_t length = 1 + trial.dice.index(trial.oneIn(4) ? bytes.size() : 16);
     const std::size_t elsewhere = trial.dice.index(bytes.size());
 
@@ -40,7 +49,8 @@ void mutateOnce(Trial& trial, std::string& bytes)
         // These leave a text well-formed, and so reach what lies behind its parser.
         if (const std::size_t number = bytes.find_first_of(digits, elsewhere); number != std::string::npos)
             bytes.replace(number, bytes.find_first_not_of(digits, number) - number,
-                          trial.oneIn(4) ? trial.dice.pick(oddNumbers) : std::to_string(awkwardNumber(trial)));
+                          trial.oneIn(4) ? trial.dice.pick(oddNumbers)
+                                         : std::to_string(awkwardNumber(trial)));
     }
 }
 

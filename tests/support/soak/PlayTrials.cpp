@@ -26,24 +26,38 @@ void leaveTitle(Monkey& monkey)
 /// A save that is whole but holds numbers that no game writes.
 void playAwkwardValues(Trial& trial)
 {
-    const std::string anyKey[] = {
-        StoreKey::unlockedLevel,      StoreKey::stageProgress,
-        StoreKey::lockLevel,          StoreKey::coins,
-        StoreKey::cash,               StoreKey::starsSpent,
-        StoreKey::winsSinceBonusGame, StoreKey::power,
-        StoreKey::powerMax,           StoreKey::powerStamp,
-        StoreKey::powerSeconds,       StoreKey::infinitePowerOn,
-        StoreKey::infinitePowerStamp, StoreKey::language,
-        StoreKey::operationMode,      StoreKey::paidTotal,
-        StoreKey::dailyAdCount,       StoreKey::signInDay,
-        StoreKey::signInWinsToday,    StoreKey::signInShown,
-        StoreKey::signInDays,         StoreKey::signInMissedDays,
-        StoreKey::stageStars(1, 1),   StoreKey::stageCashAward(1, 1),
-        StoreKey::upgradeState(1101), StoreKey::upgradeActive(trial.between(1101, 1104)),
-        StoreKey::seatBought(1002),   StoreKey::ingredientLevel(trial.between(101, 105)),
-        StoreKey::recipeStudy(1001),  StoreKey::achievementLevel(trial.between(ACH_SIGN_IN, ACH_DRINKS)),
-        StoreKey::achievementProgress(trial.between(ACH_SIGN_IN, ACH_DRINKS)),
-        StoreKey::achievementState(trial.between(ACH_SIGN_IN, ACH_DRINKS))};
+    const std::string anyKey[] = {StoreKey::unlockedLevel,
+                                  StoreKey::stageProgress,
+                                  StoreKey::lockLevel,
+                                  StoreKey::coins,
+                                  StoreKey::cash,
+                                  StoreKey::starsSpent,
+                                  StoreKey::winsSinceBonusGame,
+                                  StoreKey::power,
+                                  StoreKey::powerMax,
+                                  StoreKey::powerStamp,
+                                  StoreKey::powerSeconds,
+                                  StoreKey::infinitePowerOn,
+                                  StoreKey::infinitePowerStamp,
+                                  StoreKey::language,
+                                  StoreKey::operationMode,
+                                  StoreKey::paidTotal,
+                                  StoreKey::dailyAdCount,
+                                  StoreKey::signInDay,
+                                  StoreKey::signInWinsToday,
+                                  StoreKey::signInShown,
+                                  StoreKey::signInDays,
+                                  StoreKey::signInMissedDays,
+                                  StoreKey::stageStars(1, 1),
+                                  StoreKey::stageCashAward(1, 1),
+                                  StoreKey::upgradeState(1101),
+                                  StoreKey::upgradeActive(trial.between(1101, 1104)),
+                                  StoreKey::seatBought(1002),
+                                  StoreKey::ingredientLevel(trial.between(101, 105)),
+                                  StoreKey::recipeStudy(1001),
+                                  StoreKey::achievementLevel(trial.between(ACH_SIGN_IN, ACH_DRINKS)),
+                                  StoreKey::achievementProgress(trial.between(ACH_SIGN_IN, ACH_DRINKS)),
+                                  StoreKey::achievementState(trial.between(ACH_SIGN_IN, ACH_DRINKS))};
     Game::Options options = anyGame(trial);
     for (int count = trial.between(1, 8); count > 0; --count) {
         const std::string& key = trial.dice.pick(anyKey);
@@ -52,7 +66,7 @@ void playAwkwardValues(Trial& trial)
     trial.count("saves with awkward values");
     trial.noteDriver(options);
     Game game(options);
-    Monkey monkey(trial, game);
+    Monkey monkey(trial, game, Monkey::Trouble::Save);
     leaveTitle(monkey);
     monkey.roam(60);
 }
@@ -63,7 +77,8 @@ const std::vector<std::vector<fs::path>>& packageFilesByKind()
     static const auto kinds = [] {
         std::map<std::string, std::vector<fs::path>> byKind;
         for (const auto& entry : fs::recursive_directory_iterator(packageFolder()))
-            if (const fs::path file = entry.path().lexically_relative(packageFolder()); entry.is_regular_file())
+            if (const fs::path file = entry.path().lexically_relative(packageFolder());
+                entry.is_regular_file())
                 byKind[file.parent_path() / file.extension()].push_back(file);
         std::vector<std::vector<fs::path>> sorted;
         for (auto& [kind, files] : byKind)
@@ -122,7 +137,8 @@ void useFile(const fs::path& package, const fs::path& file, Node* stage)
         playThroughMixer(package, name);
     } else if (folder == "skeleton") {
         ImageControl::addArmatureFileInfoControl(base);
-        for (const ArmatureData& data : parseSkeleton(readFile(packageFolder() / (base + ".xml")).value(), assets())) {
+        for (const ArmatureData& data :
+             parseSkeleton(readFile(packageFolder() / (base + ".xml")).value(), assets())) {
             for (const Movement& movement : data.movements) {
                 Armature* armature = Armature::create(data.name);
                 armature->play(movement.name);
@@ -158,14 +174,15 @@ void saveTrial(Trial& trial)
     Trial::require(gameData().configLoaded, "the game does not start");
     if (!game.takeEvents().boxes.empty()) {
         trial.count("saves set aside for the backup");
-        Trial::require(readFile(fs::path(folder.save) += ".damaged-1") == damaged, "the damaged save is gone");
+        Trial::require(readFile(fs::path(folder.save) += ".damaged-1") == damaged,
+                       "the damaged save is gone");
         folder.requireProgressIn(game);
     } else if (hitsBackup) {
         trial.count("damaged backups");
         folder.requireProgressIn(game);
     } else {
         trial.count("saves that were still well-formed");
-        Monkey monkey(trial, game);
+        Monkey monkey(trial, game, Monkey::Trouble::Save);
         leaveTitle(monkey);
         monkey.roam(30);
         game.restart();
@@ -188,8 +205,9 @@ void commandTrial(Trial& trial)
         const unsigned paid = gameData().paidTotal;
         monkey.send("host " + json);
         trial.count("commands");
-        Trial::require(gameData().paidTotal == paid || (json.find(R"("pay_b")") != std::string::npos &&
-                                                        json.find(R"("org_tavrelix_zelvit_)") != std::string::npos),
+        Trial::require(gameData().paidTotal == paid ||
+                           (json.find(R"("pay_b")") != std::string::npos &&
+                            json.find(R"("org_tavrelix_zelvit_)") != std::string::npos),
                        "a malformed command was taken for a purchase");
     }
 }
@@ -220,7 +238,7 @@ void packageTrial(Trial& trial)
     }
     monkey.roam(15);
     trial.count(game.missing().empty() && monkey.boxes().empty() ? "files that still served"
-                                                                  : "files that were refused by name");
+                                                                 : "files that were refused by name");
     game.quit();
     folder.requireProgressIn(game);
 }
