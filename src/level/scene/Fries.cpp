@@ -5,6 +5,7 @@
 #include "core/sound/SoundData.h"
 #include "core/ui/ActionUtil.h"
 #include "core/ui/ImageControl.h"
+#include "engine/platform/DebugLog.h"
 #include "level/kitchen/FinishFood.h"
 #include "level/kitchen/Snack.h"
 
@@ -102,6 +103,7 @@ void GameScene::chipsToggleCallback(Toggle* sender)
     }
 
     // A double tap puts a portion onto the grill.
+    logDebug("double click");
     sender->stopAllActions();
     updataDoubleClick(counter);
     if (!takesIngredients(rightStation))

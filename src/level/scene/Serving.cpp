@@ -6,6 +6,7 @@
 #include "core/sound/SoundData.h"
 #include "core/state/AchievementData.h"
 #include "core/ui/ActionUtil.h"
+#include "engine/platform/DebugLog.h"
 #include "level/guests/Guest.h"
 #include "level/guests/Harvest.h"
 #include "level/kitchen/Blackboard.h"
@@ -90,6 +91,7 @@ bool GameScene::touchIngredienisBegan(Vec2 point)
     const int selected = indexOfSelected(cookToggles);
     if (selected < 0)
         return true;
+    logDebug(formatText("COOK TOOL = %d", cookToggles[selected]->tag()));
     Station& station = cookToggles[selected].get() == leftStation.tick ? leftStation : rightStation;
     BubbleFood* bubble = freeBubbleOf(station);
     if (!bubble)
