@@ -9,9 +9,9 @@
 namespace zelvit::test {
 
 struct Exhibit {
-    /// `reach` starts at the title of a game with that save. The picture is taken a second after it returns.
-    Exhibit(std::string exhibitName, Saved savedValues, std::function<void(Game&)> reachScreen)
-        : name(std::move(exhibitName)), saved(std::move(savedValues)), reach(std::move(reachScreen))
+    /// `reach` starts at the title of a game with that save. The picture is taken `seconds` after it returns.
+    Exhibit(std::string exhibitName, Saved savedValues, std::function<void(Game&)> reachScreen, double seconds = 1)
+        : name(std::move(exhibitName)), saved(std::move(savedValues)), reach(std::move(reachScreen)), settleSeconds(seconds)
     {
         all().push_back(this);
     }
@@ -25,6 +25,7 @@ struct Exhibit {
     std::string name;
     Saved saved;
     std::function<void(Game&)> reach;
+    double settleSeconds;
 };
 
 } // namespace zelvit::test

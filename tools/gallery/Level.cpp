@@ -1,6 +1,9 @@
 #include "Gallery.h"
 
 #include "level/kitchen/BubbleFood.h"
+#include "level/kitchen/FoodIngredients.h"
+#include "level/scene/GameScene.h"
+#include "support/Lessons.h"
 #include "support/LevelPlayer.h"
 #include "support/Progress.h"
 
@@ -39,6 +42,94 @@ auto inFullPlay(int level, int stage, double seconds)
         });
     };
 }
+
+KitchenView look(const Game& game)
+{
+    return KitchenView::of(game, game.find<GameScene>());
+}
+
+/// Plays until the picture shows.
+auto playingUntil(const char* picture, int level, int stage)
+{
+    return [=](Game& game) {
+        game.goToMap();
+        enterStage(game, level, stage);
+        if (!LevelPlayer(game).playUntil([&] { return game.picture(picture) != nullptr; }))
+            throw std::runtime_error(formatText("%s never showed", picture));
+    };
+}
+
+/// `reach` starts in level 25 with slow machines, after that many seconds of doing nothing.
+Exhibit idleFor(double seconds, const char* name, const std::function<void(Game&)>& reach, double settle = 1)
+{
+    return {name, equippedAt(25, 1, {1101, 1201, 2001, 2003, 2005, 2501, 2503, 3101, 3301}),
+            [=](Game& game) {
+                game.goToMap();
+                enterStage(game, 25);
+                game.wait(seconds);
+                reach(game);
+            },
+            settle};
+}
+
+/// Puts the first ingredient on both machines, which spoils it on the left one, and starts them.
+void cookOnBoth(Game& game)
+{
+    for (const int tool : {COOK_TOOL_JG, COOK_TOOL_HFBJ}) {
+        if (const auto tick = look(game).station(tool)->tick; !tick.isOn)
+            game.tap(tick.point);
+        game.tap(GameScene::gFoodVec.at(0));
+        game.wait(0.6);
+        game.tap(game.button(tool));
+    }
+}
+
+void parkAndSelect(Game& game)
+{
+    grillEggs(game, 1);
+    game.tap(look(game).holdingSlot.value());
+    game.wait(1);
+    game.tap(GameScene::gDrinkVec.at(1));
+    game.tap(game.button(2501));
+}
+
+void restock(Game&)
+{
+    GameScene::gFoodVec.at(0)->count = 0;
+    GameScene::gFoodVec.at(0)->addCount(9, false);
+}
+
+void collectCoins(Game& game)
+{
+    LevelPlayer(game).playUntil([&] { return !look(game).heaps.empty(); });
+    game.wait(1);
+    game.tap(look(game).heaps.at(0));
+}
+
+const Exhibit moments[] = {
+    idleFor(8, "kitchen-cooking", cookOnBoth),
+    idleFor(8, "kitchen-burning", cookOnBoth, 6),
+    idleFor(8, "kitchen-selected", parkAndSelect),
+    idleFor(8, "kitchen-restocking", restock, 2),
+    idleFor(8, "kitchen-coins", collectCoins, 0.3),
+    idleFor(52, "kitchen-moods", [](Game&) {}),
+    {"kitchen-fries", equippedAt(60, 2, {1101, 1301, 2001, 3101}),
+     [](Game& game) {
+         game.goToMap();
+         enterStage(game, 60, 2);
+         LevelPlayer(game).playUntil([&] { return look(game).available(1037) > 0; });
+         game.tap(game.button(1037));
+     }},
+    {"kitchen-fever", equippedAt(25, 1, {1103, 1203, 2001, 2003, 2005, 3103}), playingUntil("fullHeart_", 25, 1), 0.3},
+    {"kitchen-new-dish", savedAt(1, 3), playingUntil("finish_new.png", 1, 3)},
+    {"kitchen-goal-missed", savedAt(20, 3),
+     [](Game& game) {
+         game.goToMap();
+         enterStage(game, 20, 3);
+         game.waitUntil([&] { return game.pictures("gs_rwwwc.png").size() == 2; }, 100);
+     },
+     0.15},
+};
 
 const Exhibit first{"level-1", savedAt(1, 2), inFullPlay(1, 2, 14)};
 const Exhibit forSale{"level-20-for-sale", savedAt(20), inFullPlay(20, 1, 20)};

@@ -31,12 +31,21 @@ Saved dayAfter(int days, int lastStamp)
 {
     return savedAt(
         12, 1,
-        {{StoreKey::signInDays, days}, {StoreKey::signInDay, lastStamp}, {StoreKey::signInWinsToday, 5}});
+        {{StoreKey::signInDays, days}, {StoreKey::signInDay, lastStamp}, {StoreKey::signInWinsToday, 5}, {StoreKey::cash, 50}});
 }
 
 Saved milestoneDue(MilestoneKind kind, int level)
 {
     return savedAt(level + 1, 1, {{StoreKey::milestoneTaken(kind, level), 0}});
+}
+
+template <int... prizes>
+std::array<Exhibit, sizeof...(prizes)> prizePopups(std::integer_sequence<int, prizes...>)
+{
+    return {Exhibit{formatText("rewards-prize-%d", prizes), savedAt(12), [](Game& game) {
+                        arrive(game);
+                        RouletteWinLayer::open(prizes);
+                    }}...};
 }
 
 const Saved achiever = savedAt(12, 1,
@@ -51,6 +60,15 @@ const Exhibit achievementsEnd{"rewards-achievements-end", achiever, [](Game& gam
                                   openAchievements(game);
                                   director().wheel(visibleSize().centre(), -30);
                               }};
+const Exhibit achievementsMiddle{"rewards-achievements-middle", achiever, [](Game& game) {
+                                  openAchievements(game);
+                                  game.drag(visibleSize().at(0.5f, 0.2f), visibleSize().at(0.5f, 0.7f), 3);
+                              }};
+const Exhibit calendarCaughtUp{"rewards-calendar-caught-up", dayAfter(14, 1250301), [](Game& game) {
+                                  arrive(game);
+                                  game.wait(1);
+                                  game.tapAt(165, 102);
+                              }};
 const Exhibit calendar{"rewards-calendar", dayAfter(3, 1250228), arrive};
 const Exhibit calendarEnd{"rewards-calendar-end", dayAfter(24, 1250302), arrive};
 const Exhibit wheel{"rewards-wheel", savedAt(12), openWheel};
@@ -63,6 +81,8 @@ const Exhibit prize{"rewards-wheel-prize", savedAt(12), [](Game& game) {
                         game.tapPicture("xyzp_an.png");
                         game.waitFor<RouletteWinLayer>();
                     }};
+const auto everyPrize = prizePopups(std::make_integer_sequence<int, PRIZE_COUNT>());
+const Exhibit coins{"rewards-milestone-coins", milestoneDue(REWARD_COINS, 32), arrive};
 const Exhibit pack{"rewards-milestone-pack", milestoneDue(REWARD_PACK_BIG, 30), arrive};
 const Exhibit hour{"rewards-milestone-hour", milestoneDue(REWARD_INFINITE_POWER, 20), arrive};
 const Exhibit capacity{"rewards-milestone-capacity", milestoneDue(REWARD_POWER_MAX, 6), arrive};

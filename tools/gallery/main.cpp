@@ -28,7 +28,7 @@ bool shoot(const Exhibit& exhibit, const Variant& variant, const std::filesystem
         saved[StoreKey::language] = variant.language;
         Game game({.saved = saved, .size = variant.size});
         exhibit.reach(game);
-        game.wait(1);
+        game.wait(exhibit.settleSeconds);
         std::cout << file.string() << ": " << game.shot(file) << " draw calls\n";
         return game.missing().empty();
     } catch (const std::exception& error) {
