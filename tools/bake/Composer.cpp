@@ -363,7 +363,8 @@ GlyphDrawing Composer::glyphOf(const Element& font, const std::string& character
         glyph.advance = set.width + outline / 4;
         glyph.lineHeight = style.size * 0.8 + outline;
         side = 2 * static_cast<int>(style.size + outline);
-        return writer.lettering(element, set, side / 2, side / 2 + element.number("dy"));
+        return writer.lettering(element, set, side / 2 + element.number("dx"),
+                                side / 2 + element.number("dy"));
     });
     glyph.drawing = {character, font.where(), writer.document(side, side, body), side, side};
     return glyph;

@@ -12,6 +12,10 @@ namespace {
 // In ems. Capitals and CJK characters are both centred this far above the baseline.
 constexpr double middleAboveBaseline = 0.365;
 constexpr double lineSpacing = 1.15;
+/// The font stands its inverted marks on the baseline, where one looks like an i.
+constexpr double invertedMarkDrop = 0.17;
+/// More than this is blank only after full-width punctuation, and would push a line off centre.
+constexpr double widestMargin = 0.2;
 
 template <class T, class Free>
 auto owned(T* pointer, Free free)
@@ -19,11 +23,26 @@ auto owned(T* pointer, Free free)
     return std::unique_ptr<T, Free>(pointer, free);
 }
 
-double lineWidth(PangoLayoutLine* line)
+double lineWidth(PangoLayoutLine* line, double size)
 {
-    PangoRectangle logical;
-    pango_layout_line_get_extents(line, nullptr, &logical);
-    return pango_units_to_double(logical.width);
+    PangoRectangle ink, logical;
+    pango_layout_line_get_extents(line, &ink, &logical);
+    const double width = pango_units_to_double(logical.width);
+    if (ink.width == 0)
+        return width;
+    return std::min(width, pango_units_to_double(ink.x + ink.width) + widestMargin * size);
+}
+
+void lowerInvertedMarks(const std::string& words, double size, PangoAttrList* attributes)
+{
+    for (const std::string_view mark : {"¡", "¿"}) {
+        for (auto at = words.find(mark); at != std::string::npos; at = words.find(mark, at + 1)) {
+            PangoAttribute* rise = pango_attr_rise_new(pango_units_from_double(-invertedMarkDrop * size));
+            rise->start_index = static_cast<guint>(at);
+            rise->end_index = static_cast<guint>(at + mark.size());
+            pango_attr_list_insert(attributes, rise);
+        }
+    }
 }
 
 void measure(PangoLayout* layout, double size, Lettering& lettering)
@@ -32,7 +51,8 @@ void measure(PangoLayout* layout, double size, Lettering& lettering)
     lettering.height = size * (1 + lineSpacing * (lines - 1));
     lettering.width = 0;
     for (int i = 0; i < lines; ++i)
-        lettering.width = std::max(lettering.width, lineWidth(pango_layout_get_line_readonly(layout, i)));
+        lettering.width =
+            std::max(lettering.width, lineWidth(pango_layout_get_line_readonly(layout, i), size));
 }
 
 std::string pathData(cairo_t* cairo)
@@ -71,9 +91,14 @@ Lettering typeset(const std::string& words, const TypeStyle& style, double maxWi
     const auto attributes = owned(pango_attr_list_new(), pango_attr_list_unref);
     pango_attr_list_insert(attributes.get(),
                            pango_attr_letter_spacing_new(pango_units_from_double(style.letterSpacing)));
+    lowerInvertedMarks(words, style.size, attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_font_description(layout.get(), font.get());
-    pango_layout_set_text(layout.get(), words.c_str(), -1);
+    // The font's zero has a dot in it, and with an outline reads as an eight. Its O is the same shape
+    // without.
+    std::string letters = words;
+    std::ranges::replace(letters, '0', 'O');
+    pango_layout_set_text(layout.get(), letters.c_str(), -1);
 
     Lettering lettering;
     measure(layout.get(), style.size, lettering);
@@ -92,7 +117,7 @@ Lettering typeset(const std::string& words, const TypeStyle& style, double maxWi
     const int lines = pango_layout_get_line_count(layout.get());
     for (int i = 0; i < lines; ++i) {
         PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), i);
-        cairo_move_to(cairo.get(), -style.anchor * lineWidth(line),
+        cairo_move_to(cairo.get(), -style.anchor * lineWidth(line, style.size),
                       style.size * (middleAboveBaseline + lineSpacing * (i - (lines - 1) / 2.0)));
         pango_cairo_layout_line_path(cairo.get(), line);
     }

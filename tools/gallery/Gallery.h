@@ -10,8 +10,10 @@ namespace zelvit::test {
 
 struct Exhibit {
     /// `reach` starts at the title of a game with that save. The picture is taken `seconds` after it returns.
-    Exhibit(std::string exhibitName, Saved savedValues, std::function<void(Game&)> reachScreen, double seconds = 1)
-        : name(std::move(exhibitName)), saved(std::move(savedValues)), reach(std::move(reachScreen)), settleSeconds(seconds)
+    Exhibit(std::string exhibitName, Saved savedValues, std::function<void(Game&)> reachScreen,
+            double seconds = 1)
+        : name(std::move(exhibitName)), saved(std::move(savedValues)), reach(std::move(reachScreen)),
+          settleSeconds(seconds)
     {
         all().push_back(this);
     }

@@ -120,7 +120,8 @@ const Exhibit moments[] = {
          LevelPlayer(game).playUntil([&] { return look(game).available(1037) > 0; });
          game.tap(game.button(1037));
      }},
-    {"kitchen-fever", equippedAt(25, 1, {1103, 1203, 2001, 2003, 2005, 3103}), playingUntil("fullHeart_", 25, 1), 0.3},
+    {"kitchen-fever", equippedAt(25, 1, {1103, 1203, 2001, 2003, 2005, 3103}),
+     playingUntil("fullHeart_", 25, 1), 0.3},
     {"kitchen-new-dish", savedAt(1, 3), playingUntil("finish_new.png", 1, 3)},
     {"kitchen-goal-missed", savedAt(20, 3),
      [](Game& game) {

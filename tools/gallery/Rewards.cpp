@@ -29,9 +29,11 @@ void openWheel(Game& game)
 
 Saved dayAfter(int days, int lastStamp)
 {
-    return savedAt(
-        12, 1,
-        {{StoreKey::signInDays, days}, {StoreKey::signInDay, lastStamp}, {StoreKey::signInWinsToday, 5}, {StoreKey::cash, 50}});
+    return savedAt(12, 1,
+                   {{StoreKey::signInDays, days},
+                    {StoreKey::signInDay, lastStamp},
+                    {StoreKey::signInWinsToday, 5},
+                    {StoreKey::cash, 50}});
 }
 
 Saved milestoneDue(MilestoneKind kind, int level)
@@ -61,14 +63,14 @@ const Exhibit achievementsEnd{"rewards-achievements-end", achiever, [](Game& gam
                                   director().wheel(visibleSize().centre(), -30);
                               }};
 const Exhibit achievementsMiddle{"rewards-achievements-middle", achiever, [](Game& game) {
-                                  openAchievements(game);
-                                  game.drag(visibleSize().at(0.5f, 0.2f), visibleSize().at(0.5f, 0.7f), 3);
-                              }};
+                                     openAchievements(game);
+                                     game.drag(visibleSize().at(0.5f, 0.2f), visibleSize().at(0.5f, 0.7f), 3);
+                                 }};
 const Exhibit calendarCaughtUp{"rewards-calendar-caught-up", dayAfter(14, 1250301), [](Game& game) {
-                                  arrive(game);
-                                  game.wait(1);
-                                  game.tapAt(165, 102);
-                              }};
+                                   arrive(game);
+                                   game.wait(1);
+                                   game.tapAt(165, 102);
+                               }};
 const Exhibit calendar{"rewards-calendar", dayAfter(3, 1250228), arrive};
 const Exhibit calendarEnd{"rewards-calendar-end", dayAfter(24, 1250302), arrive};
 const Exhibit wheel{"rewards-wheel", savedAt(12), openWheel};
