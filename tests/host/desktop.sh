@@ -13,6 +13,7 @@ export XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache SDL_AUDIODRIVER
 # The GL driver keeps memory to the end and is unloaded before the leak check can tell whose it is.
 export ASAN_OPTIONS=detect_leaks=0
 cd "$scratch"
+save=data/zelvit/Zelvit_config.xml
 
 fail() {
     echo "FAILED: $*"
@@ -36,7 +37,7 @@ refuses() {
 }
 
 start_server() {
-    Xvfb -displayfd 3 -screen 0 600x800x24 -fbdir . -nolisten tcp -noreset "$@" 3>display 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 600x800x24 -fbdir . -nolisten tcp -noreset -nocursor "$@" 3>display 2>/dev/null &
     server=$!
     eventually "the X server does not start" test -s display
     export DISPLAY=:$(<display)
@@ -56,21 +57,89 @@ answers_click() {
     is_white || { xdotool mousemove 300 400 click 1 && false; }
 }
 
-case $2 in
-PlaysAndSavesOnTermination)
-    start_server
-    "$program" 2>log &
+launch() {
+    "$program" 2>>log &
     game=$!
     eventually "no window opens" has_window
+}
+
+terminate() {
+    kill -TERM $game
+    wait $game || fail "exit status $? after SIGTERM"
+    game=
+}
+
+# Lets a third of a second pass in the game. On a busy machine the game falls behind the clock, but then each
+# frame takes it a tenth of a second further. Some screens stand still.
+let_game_run() {
+    local frames=0 deadline=$((SECONDS + 3)) before now
+    sleep 0.3 &
+    local pause=$!
+    before=$(cksum <Xvfb_screen0)
+    while ((frames < 4 && SECONDS < deadline)); do
+        sleep 0.02
+        now=$(cksum <Xvfb_screen0)
+        [[ $now == "$before" ]] || frames=$((frames + 1))
+        before=$now
+    done
+    wait $pause
+}
+
+# click_until KEY X,Y...: clicks the points of the 640 x 1136 design round and round until the save has the key.
+click_until() {
+    local deadline=$((SECONDS + 250)) point WINDOW WIDTH HEIGHT X Y SCREEN
+    eval "$(xdotool search --onlyvisible --name '^Zelvit$' getwindowgeometry --shell)"
+    while true; do
+        for point in "${@:2}"; do
+            [[ -z $(saved "$1") ]] || return 0
+            kill -0 $game 2>/dev/null || fail "the game has ended"
+            ((SECONDS < deadline)) || fail "the save never got $1"
+            xdotool mousemove --window "$WINDOW" $((${point%,*} * WIDTH / 640)) \
+                $((HEIGHT - ${point#*,} * HEIGHT / 1136)) click 1
+            let_game_run
+        done
+    done
+}
+
+# saved KEY...: those attributes of the save, still scrambled.
+saved() {
+    local IFS='|'
+    grep -soE " ($*)=\"[^\"]*\"" $save || true
+}
+
+case $2 in
+NewPlayerWinsFirstStageAndKeepsIt)
+    rating_close=520,855 level=259,317 stage=132,629 start=319,293
+    order=176,917 grill=410,307 egg=58,612 cook=473,228 guest=162,775 coins=183,709 bin=48,132
+    hearts_won=AGG_9 first_stars=LLL_1_1 stage_reached=CCC purse=DDD
+
+    start_server
+    launch
+    # The lesson takes only the click that it is waiting for, and ends with the first guest's hearts.
+    click_until $hearts_won $rating_close $level $stage $start $order $grill $egg $cook $guest $coins
+    # Now and then a click on the bin, in case an egg has burnt.
+    serve="$egg $cook $guest $cook $coins $guest"
+    click_until $first_stars $serve $serve $serve $serve $serve $bin
+    progress=$(saved $first_stars $stage_reached $purse)
+    terminate
+
+    # With the files gone, the progress can only be saved again by a game that has loaded it.
+    launch
+    eventually "the click does not leave the title" answers_click
+    rm $save*
+    terminate
+    [[ $(saved $first_stars $stage_reached $purse) == "$progress" ]] || fail "the progress is gone"
+    [[ ! -s log ]] || fail "the game has complained"
+    ;;
+PlaysAndSavesOnTermination)
+    start_server
+    launch
     ! is_white || fail "the screen is white before the click"
     eventually "the click does not leave the title" answers_click
     refuses "$program" "already running"
 
-    save=$(echo data/zelvit/*.xml)
-    rm "$save"
-    kill -TERM $game
-    wait $game || fail "exit status $? after SIGTERM"
-    game=
+    rm $save
+    terminate
     [[ -s $save ]] || fail "nothing was saved on termination"
     ;;
 RefusesWithoutDisplay)

@@ -104,6 +104,11 @@ void returnToMap(Game& game)
             game.tap(close);
     }
     game.wait(1);
+    // The day's third win brings up the sign-in.
+    if (const Sprite* close = game.picture("public_ui_close.png")) {
+        game.tap(close);
+        game.wait(1);
+    }
 }
 
 } // namespace zelvit::bench

@@ -29,7 +29,7 @@ double megabytes(const std::string& name)
 void measureMemory()
 {
     PlayersMachine machine;
-    machine.drawsEvery = 300;
+    machine.drawing = Drawing::Seldom;
     Game game(machine.running(finishedGame()));
     ConfigXml::syncsToDisk = false;
     game.goToMap();

@@ -8,6 +8,9 @@
 namespace zelvit::bench {
 namespace {
 
+/// Starting an action, or the harness looking through the nodes.
+constexpr long allocationsOfSmallChange = 24;
+
 std::unique_ptr<OffscreenSurface> openSurface()
 {
     auto surface = OffscreenSurface::open(Game::Options{}.size);
@@ -43,18 +46,25 @@ void PlayersMachine::runFrame(Director& director)
     Scene* scene = director.runningScene();
     frame.changesScene = std::exchange(lastScene_, scene) != scene;
 
-    if (shows<WelcomeScene>(scene) || shows<LoadingScene>(scene)) {
-        // Their seconds pass in no time here. `measureLaunch` checks that they suffice for the loading.
-        if (frame.changesScene)
-            draw(director);
-        while (director.assets().uploadAhead(renderer_))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } else if (frameCount_++ % drawsEvery == 0) {
+    const bool isStarting = shows<WelcomeScene>(scene) || shows<LoadingScene>(scene);
+
+    const Drawing policy = isStarting ? Drawing::OnChange : drawing;
+    const bool hasChanged = allocationCount() - allocationsUntilLastFrame_ > allocationsOfSmallChange;
+    if (policy == Drawing::Always || frame.changesScene ||
+        ++framesUndrawn_ >= (policy == Drawing::Seldom ? 600 : 15) ||
+        (policy == Drawing::OnChange && hasChanged)) {
         frame.drawMs = millisecondsFor([&] { draw(director); });
         frame.drawCalls = renderer_.drawCalls();
-        frame.allocations = allocationCount() - allocationsBefore;
-        frames_.push_back(frame);
+        framesUndrawn_ = 0;
     }
+    frame.allocations = allocationCount() - allocationsBefore;
+
+    // The seconds before the map pass in no time here. On a player's machine they outlast the loading.
+    while (isStarting && director.assets().uploadAhead(renderer_))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!isStarting)
+        frames_.push_back(frame);
+    allocationsUntilLastFrame_ = allocationCount();
     lastFrameEnd_ = nowMs();
 }
 

@@ -23,6 +23,14 @@ struct Frame {
     double totalMs() const { return inputMs + stepMs + drawMs; }
 };
 
+/// Which frames are drawn. What a skipped frame would have had to load falls on the next one that is drawn.
+enum class Drawing {
+    Always,
+    /// Those in which something new is made, and a few in between.
+    OnChange,
+    Seldom,
+};
+
 class PlayersMachine : public test::Machine {
 public:
     PlayersMachine();
@@ -30,13 +38,12 @@ public:
     /// For a game that runs on this machine.
     Game::Options running(test::Saved saved);
 
-    /// The frames drawn since the last call, other than the title's and the loading scene's.
+    /// The frames since the last call, other than the title's and the loading scene's.
     std::vector<Frame> takeFrames() { return std::exchange(frames_, {}); }
     /// The yardstick for drawing: a clear and one blended picture over the whole screen.
     double timeOneQuad();
 
-    /// Long runs draw only one frame in so many.
-    int drawsEvery = 1;
+    Drawing drawing = Drawing::Always;
 
     Audio& audio() override { return audio_; }
     void runFrame(Director& director) override;
@@ -48,9 +55,10 @@ private:
     Renderer renderer_;
     MixerAudio audio_;
     std::vector<Frame> frames_;
-    long frameCount_ = 0;
+    int framesUndrawn_ = 0;
     Weak<Scene> lastScene_;
     double lastFrameEnd_ = 0;
+    long allocationsUntilLastFrame_ = 0;
 };
 
 } // namespace zelvit::bench

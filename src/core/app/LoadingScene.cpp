@@ -9,6 +9,8 @@
 namespace zelvit {
 namespace {
 
+constexpr const char* logoFile = "LoadingLogo.png";
+
 constexpr const char* preloadedMusic[] = {Music::map, Music::level, Music::bonusGame};
 
 constexpr const char* preloadedEffects[] = {
@@ -73,6 +75,18 @@ constexpr const char* backgroundTextures[] = {
     "trace.png",
 };
 
+/// The first text and the first clipped shape that are ever drawn each stall for several frames, while the
+/// glyphs' texture is made and the driver compiles shaders. Here nobody sees that.
+Node* makeWarmUp()
+{
+    auto* clipped = ClippingNode::create(Sprite::fromFile(logoFile));
+    clipped->addChild(Sprite::fromFile(logoFile));
+    Node* warmUp = Node::create();
+    warmUp->addChild(clipped);
+    warmUp->addChild(Label::create("0", "", 20));
+    return warmUp;
+}
+
 } // namespace
 
 Scene* LoadingScene::createScene()
@@ -85,7 +99,7 @@ Scene* LoadingScene::createScene()
 bool LoadingScene::init()
 {
     addChild(ColorLayer::create({255, 255, 255, 255}));
-    Utils::addSprite("LoadingLogo.png", Utils::setAbsolutePos(320, 700), this, 1, 0.9f);
+    Utils::addSprite(logoFile, Utils::setAbsolutePos(320, 700), this, 1, 0.9f);
     return true;
 }
 
@@ -110,6 +124,8 @@ void LoadingScene::addResources()
         });
     }
     ImageControl::prefetchUnloaded();
+    // Behind the white.
+    addChild(makeWarmUp(), -1);
 }
 
 void LoadingScene::resAsyncCallback(Texture*)

@@ -263,7 +263,11 @@ bool Renderer::preload(Texture& texture)
         return true;
     if (!texture.isDecoded())
         return false;
-    state_->upload(texture);
+    // A driver finishes compiling a shader when it first draws with each kind of texture, which can take
+    // several frames' time. A triangle without area makes that happen now.
+    const Vertex point{{1, 1}, {0, 0}, {}};
+    drawTriangles(&texture, Blend::Normal, std::array{point, point, point});
+    flush();
     return true;
 }
 
