@@ -89,7 +89,8 @@ void LevelPlayer::step()
     }
 
     const KitchenView view = look();
-    if (view.supplies.empty())
+    // The shelves come when the stage starts.
+    if (std::ranges::none_of(view.supplies, isIngredient, &KitchenView::Supply::id))
         return game_.wait(secondsBetweenLooks);
     if (shop(view))
         return;
