@@ -252,8 +252,14 @@ TEST_F(Restaurant, AParkedDishDoesNotBurnAndIsServedFromTheSlot)
 TEST_F(Restaurant, FiftyHeartsStartAFeverInWhichNobodyLosesPatience)
 {
     open(9, 1, owning({1104}));
+    // The player may be in the middle of a tap or a phone call when it begins.
+    const auto lastCalm = std::make_shared<double>();
+    runningScene()->run(forever(sequence(delay(0.05f), call([this, lastCalm] {
+                                             if (!gameData().feverOn)
+                                                 *lastCalm = game->secondsPlayed();
+                                         }))));
     ASSERT_TRUE(LevelPlayer(*game).playUntil([] { return gameData().feverOn; }));
-    const double began = game->secondsPlayed();
+    const double began = *lastCalm;
     const Guest* guest = nextGuest();
     while (guest->served) {
         game->wait(1);
