@@ -1,6 +1,7 @@
 #include "economy/StoreLayer.h"
 
 #include "core/sound/SoundData.h"
+#include "core/ui/ActionUtil.h"
 #include "core/ui/ImageControl.h"
 #include "economy/FoodMenuLayer.h"
 #include "economy/ShopPages.h"
@@ -103,10 +104,7 @@ void StoreLayer::toggleCallback(MenuItem* tab)
 
 void StoreLayer::peopleAction()
 {
-    constexpr float step = 0.12f;
-    assistant->run(sequence(fadeIn(0), scaleTo(0, 1, 0.06f), scaleTo(step, 0.92f, 1.19f),
-                            scaleTo(step, 1.05f, 0.9f), scaleTo(step, 0.97f, 1.05f),
-                            scaleTo(step, 1.02f, 0.97f), scaleTo(step, 1)));
+    assistant->run(ActionUtil::springUp());
 }
 
 void StoreLayer::willSlide()

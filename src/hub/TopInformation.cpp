@@ -116,7 +116,7 @@ void TopInformation::mPowerAction(Node* node, Vec2 point, bool toBar, const Acti
     const Vec2 to = toBar ? pPower->position() : point;
     for (int i = 0; i < stagePowerCost; ++i) {
         Sprite* icon = Utils::addSpriteFrame(powerIcon, from, node, 20 - i);
-        Utils::addParticle(Particles::flightTrail, icon->size().centre(), icon, 1);
+        Utils::addFlightTrail(icon);
         const bool isLast = i == stagePowerCost - 1;
         icon->run(sequence(moveTo(0.3f + 0.1f * static_cast<float>(i), to), removeSelf(), eachAction,
                            isLast && eachAction ? lastAction : Action()));

@@ -65,6 +65,11 @@ int backgroundOf(int level)
     return place == lastLevels.end() ? 1 : static_cast<int>(place - lastLevels.begin()) + 1;
 }
 
+std::string clockText(int seconds)
+{
+    return formatText("%d:%02d", seconds / 60, seconds % 60);
+}
+
 std::string coinPriceText(int price)
 {
     return price < 1000 ? formatText("%d$", price) : formatText("%dK$", price / 1000);

@@ -56,6 +56,8 @@ constexpr int kitchenLayoutOf(int level)
 }
 int backgroundOf(int level);
 
+/// "1:05"
+std::string clockText(int seconds);
 /// "999$", and whole thousands from there on: "1K$".
 std::string coinPriceText(int price);
 

@@ -1,10 +1,10 @@
 #include "minigame/LittleGameClosing.h"
 
-#include "core/bridge/PlatfromBridge.h"
 #include "core/ui/ImageControl.h"
 #include "hub/LevelScene.h"
 #include "level/dialogs/Interstitial.h"
 #include "minigame/Tally.h"
+#include "rewards/RouletteWinLayer.h"
 
 namespace zelvit {
 namespace {
@@ -94,8 +94,8 @@ void LittleGameClosing::updateAdAward()
     if (!std::exchange(data.adRewardFixedPrize, false))
         return;
     unschedule(&LittleGameClosing::updateAdAward);
-    if (rng().index(2) == 0 && !runningScene()->childByTag(TAG_ROULETTE_WIN))
-        bridge().openPrizeDialog();
+    if (rng().index(2) == 0)
+        RouletteWinLayer::open(RouletteWinLayer::getIndexWithSelf());
 }
 
 void LittleGameClosing::menuCallback(MenuItem* sender)

@@ -113,21 +113,17 @@ void LittleGameGuest::initSides()
 void LittleGameGuest::initPatience()
 {
     const Sprite* track = bubble().picture("littleGame_time_b.png", {513, 915}, 1);
-    patienceBar = ProgressTimer::create("littleGame_time_t.png", ProgressTimer::Type::Bar);
-    patienceBar->setPosition(track->position());
+    patienceBar = Utils::addTimerOver(track, "littleGame_time_t.png", ProgressTimer::Type::Bar, 2);
     patienceBar->setMidpoint({0, 0});
     patienceBar->setBarChangeRate({0, 1});
     patienceBar->setPercentage(100);
-    orderBox->addChild(patienceBar, 2);
     schedule(&LittleGameGuest::updataTime);
 }
 
 Sprite* LittleGameGuest::addTick(Vec2 point)
 {
-    // Centred on the point, but growing from its left edge, as if written.
     Sprite* tick = bubble().picture("littleGame_tick.png", point, 3);
-    tick->setAnchor(Anchor::middleLeft);
-    tick->setX(tick->x() - tick->width() / 2);
+    Utils::holdByLeftEdge(tick);
     return tick;
 }
 

@@ -9,6 +9,7 @@
 #include "level/LevelRules.h"
 #include "level/dialogs/PauseLayer.h"
 #include "level/guests/Harvest.h"
+#include "level/scene/Scenery.h"
 #include "minigame/BonusMenu.h"
 #include "minigame/LittleActionUtil.h"
 #include "minigame/LittleGameClosing.h"
@@ -29,11 +30,6 @@ constexpr float drinkScale = 0.78f;
 constexpr float snackScale(int id)
 {
     return bonus::isLargeSnack(id) ? 0.74f : 0.86f;
-}
-
-std::string clockText(int seconds)
-{
-    return formatText("%d:%02d", seconds / 60, seconds % 60);
 }
 
 template <class T>
@@ -101,12 +97,8 @@ void LittleGameScene::initSkin()
     const int level = bonus::currentLevel();
     mainLayer = addLayer(MainZ);
     const Canvas room = Canvas::inDesignSpace(mainLayer);
-    Utils::addSpriteFrame(formatText("levelBg_%d.png", backgroundOf(level)), visibleSize().at(0.5f, 1),
-                          mainLayer)
-        ->setAnchor(Anchor::middleTop);
-    Sprite* awning = room.picture(formatText("pengbu_%02d.png", kitchenLayoutOf(level)), {320, 1091}, 1);
-    if (kitchenLayoutOf(level) == 1)
-        awning->setScale(visibleSize().width / designSize.width, 1);
+    addStreet(mainLayer, level);
+    addAwning(mainLayer, level, 1);
     room.picture("littleGame_wood.png", {320, 726}, 4, 1.1f);
     room.picture("littleGame_Kitchen_board.png", {320, 445}, 3);
     Utils::addSpriteFrame("littleGame_ui_qz.png", Utils::setAbsoluteRightPos(592, 793), mainLayer, 5);

@@ -26,11 +26,9 @@ void addNextReward(const Canvas& row, const Achievement& achievement)
 void addProgress(const Canvas& row, const Achievement& achievement)
 {
     const Sprite* track = row.picture("cj_jindu_b.png", {0.83f, 0.12f}, 1);
-    auto* bar = ProgressTimer::create("cj_jindu_t.png", ProgressTimer::Type::Bar);
-    bar->setPosition(track->position());
+    ProgressTimer* bar = Utils::addTimerOver(track, "cj_jindu_t.png", ProgressTimer::Type::Bar, 2);
     bar->setPercentage(100 * static_cast<float>(achievement.progress) /
                        static_cast<float>(achievement.target));
-    row.node()->addChild(bar, 2);
     row.digits("bmFont/cj_jd_num.fnt", formatText("%d/%d", achievement.progress, achievement.target),
                {0.83f, 0.08f}, 3);
 }

@@ -119,7 +119,7 @@ void RewardLabel::announce(const char* frame, Vec2 target)
     if (!map)
         return;
     Sprite* flier = Utils::addSpriteFrame(frame, visibleSize().centre(), map, flierZ);
-    Utils::addParticle(Particles::flightTrail, flier->size().centre(), flier, 1);
+    Utils::addFlightTrail(flier);
     flier->run(sequence(moveTo(0.5f, Utils::setAbsoluteLeftPos(target.x, target.y)), removeSelf(),
                         call([this] { bqCallback(); })));
 }

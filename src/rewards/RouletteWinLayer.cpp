@@ -3,6 +3,7 @@
 #include "core/sound/SoundData.h"
 #include "core/state/AchievementData.h"
 #include "core/store/ConfigXml.h"
+#include "core/ui/ImageControl.h"
 #include "rewards/RouletteLayer.h"
 
 namespace zelvit {
@@ -11,6 +12,9 @@ void RouletteWinLayer::open(int prize)
 {
     if (runningScene()->childByTag(TAG_ROULETTE_WIN))
         return;
+    // The host may report the tap on the title, before the loading screen has run.
+    ImageControl::initImageResourse(Atlas::WheelPrize);
+    ImageControl::initImageResourse(Atlas::Common);
     RouletteWinLayer* popup = create();
     popup->initSkin(prize, false);
     runningScene()->addChild(popup, RouletteLayer::sceneZ, TAG_ROULETTE_WIN);

@@ -122,8 +122,7 @@ void SignInLayer::addDayBox(int box)
     }
 
     Sprite* stamp = on.picture("public_dg.png", {0.5f, 0.5f}, 5);
-    stamp->setAnchor(Anchor::middleLeft);
-    stamp->setX(stamp->x() - stamp->width() / 2);
+    Utils::holdByLeftEdge(stamp);
     stamp->setOpacity(box < continuousDay ? 255 : 0);
     dayMarks.push_back(stamp);
 }
@@ -210,7 +209,7 @@ void SignInLayer::awardWithIdx(int box)
 
 void SignInLayer::moveToAct(Node* icon, Vec2 target)
 {
-    Utils::addParticle(Particles::flightTrail, icon->size().centre(), icon, 1);
+    Utils::addFlightTrail(icon);
     icon->run(
         sequence(delay(0.2f), bezierTo(0.8f, icon->position(), target - Vec2{0, 100}, target), removeSelf()));
 }

@@ -1,49 +1,42 @@
 #include "rewards/SignInRewards.h"
 
-#include <algorithm>
-
 namespace zelvit {
 namespace {
 
-/// By day; unused places have no amount.
-constexpr SignInReward awardArr[signInCycleDays][3] = {
-    {{SIGN_COINS, 200}},                                              // 1
-    {{SIGN_CASH, 2}},                                                 // 2
-    {{SIGN_CASH, 2}},                                                 // 3
-    {{SIGN_POWER, 8}},                                                // 4
-    {{SIGN_CASH, 3}},                                                 // 5
-    {{SIGN_COINS, 600}},                                              // 6
-    {{SIGN_PACK_SMALL, 1}},                                           // 7
-    {{SIGN_CASH, 3}},                                                 // 8
-    {{SIGN_CAPACITY_1, 1}, {SIGN_CASH_PILE, 10}},                     // 9
-    {{SIGN_CASH, 3}},                                                 // 10
-    {{SIGN_CASH, 3}},                                                 // 11
-    {{SIGN_COINS, 1000}},                                             // 12
-    {{SIGN_CASH_PILE, 4}},                                            // 13
-    {{SIGN_CASH_PILE, 4}},                                            // 14
-    {{SIGN_CASH_PILE, 4}},                                            // 15
-    {{SIGN_CASH_PILE, 4}},                                            // 16
-    {{SIGN_COIN_SACK, 1500}},                                         // 17
-    {{SIGN_CASH_PILE, 5}},                                            // 18
-    {{SIGN_CASH_PILE, 5}},                                            // 19
-    {{SIGN_CAPACITY_2, 1}, {SIGN_CASH_SACK, 20}},                     // 20
-    {{SIGN_CASH_PILE, 5}},                                            // 21
-    {{SIGN_CASH_PILE, 5}},                                            // 22
-    {{SIGN_COIN_SACK, 1500}},                                         // 23
-    {{SIGN_CASH_PILE, 6}},                                            // 24
-    {{SIGN_CASH_PILE, 6}},                                            // 25
-    {{SIGN_CASH_PILE, 6}},                                            // 26
-    {{SIGN_CASH_PILE, 6}},                                            // 27
-    {{SIGN_COIN_SACK, 2000}},                                         // 28
-    {{SIGN_CAPACITY_3, 1}, {SIGN_PACK_SMALL, 1}, {SIGN_PACK_BIG, 1}}, // 29
+constexpr int maxRewards = 3;
+
+// By day, a line for each row of the calendar. Unused places hold 0.
+// clang-format off
+constexpr int typeArr[signInCycleDays][maxRewards] = {
+    /*  1 */ {SIGN_COINS}, {SIGN_CASH}, {SIGN_CASH}, {SIGN_POWER},
+    /*  5 */ {SIGN_CASH}, {SIGN_COINS}, {SIGN_PACK_SMALL}, {SIGN_CASH},
+    /*  9 */ {SIGN_CAPACITY_1, SIGN_CASH_PILE}, {SIGN_CASH}, {SIGN_CASH},
+    /* 12 */ {SIGN_COINS}, {SIGN_CASH_PILE}, {SIGN_CASH_PILE}, {SIGN_CASH_PILE},
+    /* 16 */ {SIGN_CASH_PILE}, {SIGN_COIN_SACK}, {SIGN_CASH_PILE}, {SIGN_CASH_PILE},
+    /* 20 */ {SIGN_CAPACITY_2, SIGN_CASH_SACK}, {SIGN_CASH_PILE}, {SIGN_CASH_PILE},
+    /* 23 */ {SIGN_COIN_SACK}, {SIGN_CASH_PILE}, {SIGN_CASH_PILE}, {SIGN_CASH_PILE},
+    /* 27 */ {SIGN_CASH_PILE}, {SIGN_COIN_SACK}, {SIGN_CAPACITY_3, SIGN_PACK_SMALL, SIGN_PACK_BIG},
 };
+constexpr int awardArr[signInCycleDays][maxRewards] = {
+    /*  1 */ {200}, {2}, {2}, {8},
+    /*  5 */ {3}, {600}, {1}, {3},
+    /*  9 */ {1, 10}, {3}, {3},
+    /* 12 */ {1000}, {4}, {4}, {4},
+    /* 16 */ {4}, {1500}, {5}, {5},
+    /* 20 */ {1, 20}, {5}, {5},
+    /* 23 */ {1500}, {6}, {6}, {6},
+    /* 27 */ {6}, {2000}, {1, 1, 1},
+};
+// clang-format on
 
 } // namespace
 
-std::span<const SignInReward> signInRewards(int box)
+std::vector<SignInReward> signInRewards(int box)
 {
-    const auto& row = awardArr[box];
-    return {row, std::ranges::find(row, 0, &SignInReward::amount)};
+    std::vector<SignInReward> rewards;
+    for (int place = 0; place < maxRewards && typeArr[box][place] != 0; ++place)
+        rewards.push_back({static_cast<SignInRewardType>(typeArr[box][place]), awardArr[box][place]});
+    return rewards;
 }
 
 Goods signInGoods(int box)

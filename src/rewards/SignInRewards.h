@@ -3,7 +3,7 @@
 
 #include "rewards/Goods.h"
 
-#include <span>
+#include <vector>
 
 namespace zelvit {
 
@@ -30,7 +30,7 @@ struct SignInReward {
 };
 
 /// The one to three rewards of a box; box 0 is day 1.
-std::span<const SignInReward> signInRewards(int box);
+std::vector<SignInReward> signInRewards(int box);
 /// All that they come to.
 Goods signInGoods(int box);
 

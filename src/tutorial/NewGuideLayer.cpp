@@ -146,9 +146,7 @@ void NewGuideLayer::addTarget(Vec2 point, int tag, const MenuCallback& callback)
 void NewGuideLayer::PruvoAction(Node* node)
 {
     node->setOpacity(0);
-    node->run(sequence(delay(0.3f), fadeIn(0), scaleTo(0, 1, 0.06f), scaleTo(0.12f, 0.92f, 1.19f),
-                       scaleTo(0.12f, 1.05f, 0.9f), scaleTo(0.12f, 0.97f, 1.05f),
-                       scaleTo(0.12f, 1.02f, 0.97f), scaleTo(0.12f, 1)));
+    node->run(sequence(delay(0.3f), ActionUtil::springUp()));
 }
 
 void NewGuideLayer::bigBoxAction(Node* node, bool fade)

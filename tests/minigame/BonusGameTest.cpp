@@ -193,6 +193,28 @@ TEST_F(BonusGame, WinningsAreSavedOnceBeforeTheResultIsLeft)
     EXPECT_EQ(game->saved(StoreKey::coins), 100 + won);
 }
 
+TEST_F(BonusGame, EveryTicketShownOnACoinHeapIsPaid)
+{
+    std::array<int, 2> inAll{};
+    for (int round = 0; round < 10 && (inAll[0] == 0 || inAll[1] == 0); ++round) {
+        Game::Options options{.saved = savedAt(5, 1, {{StoreKey::cash, 0}, {StoreKey::power, 30}})};
+        options.clock += round;
+        start(options).show(LittleGameScene::createScene);
+
+        int cash = 0, power = 0;
+        for (BonusPlayer player(*game, brisk); player.waitForNextGuest();) {
+            player.serve();
+            game->wait(1.2);
+            cash += game->picture("btn_level_cash_ui") != nullptr;
+            power += game->picture("btn_level_power_ui") != nullptr;
+        }
+        EXPECT_EQ(game->saved(StoreKey::cash), cash);
+        EXPECT_EQ(game->saved(StoreKey::power), 30 + power);
+        inAll = {inAll[0] + cash, inAll[1] + power};
+    }
+    EXPECT_THAT(inAll, testing::Each(testing::Gt(0)));
+}
+
 TEST_F(BonusGame, ResultPaysTicketsAndLinesTheWinningsUp)
 {
     const struct {

@@ -105,15 +105,18 @@ TEST_F(SignIn, AnInterruptedDayIsPaidExactlyOnce)
         },
     };
     for (const auto& interrupt : interruptions) {
-        // While the calendar slides in, and while the icon flies.
-        for (const double wait : {0.0, 0.4}) {
-            arrive(signedIn(5, 1250302));
+        // The very first day and a later one; while the calendar slides in, and while the icon flies.
+        for (const auto& [days, coins, wait] : {std::tuple{0, 200, 0.0}, {5, 600, 0.0}, {5, 600, 0.4}}) {
+            arrive(signedIn(days, 1250302));
+            const int writes = ConfigXml::writeCount;
             game->wait(wait);
-            ASSERT_EQ(game->saved(StoreKey::signInDays), wait > 0 ? 6 : 5);
+            const int granted = wait > 0 ? 1 : 0;
+            ASSERT_EQ(game->saved(StoreKey::signInDays), days + granted);
+            EXPECT_EQ(ConfigXml::writeCount - writes, granted);
             interrupt();
             game->wait(2);
-            EXPECT_EQ(takeGain(), Goods{.coins = 600});
-            EXPECT_EQ(game->saved(StoreKey::signInDays), 6);
+            EXPECT_EQ(takeGain(), Goods{.coins = coins});
+            EXPECT_EQ(game->saved(StoreKey::signInDays), days + 1);
         }
     }
 }

@@ -115,6 +115,18 @@ TEST_F(Wheel, APrizeForAnAdvertisementGrowsWithTheLevelAndIsNoSpin)
     EXPECT_EQ(game->saved(StoreKey::achievementProgress(ACH_ROULETTE)), 0);
 }
 
+TEST_F(Wheel, APrizeForAnAdvertisementCanBeClaimedOnTheTitle)
+{
+    start({.saved = savedAt(5)}).wait(1);
+    takeGain();
+    for (int click = 0; click < 20; ++click)
+        game->host(R"({"cmd":"clickedChaping"})");
+    game->waitFor<RouletteWinLayer>();
+    claim();
+    EXPECT_NE(takeGain(), Goods{});
+    game->goToMap();
+}
+
 TEST(PrizeBags, HoldTheirTickets)
 {
     const auto counts = [](const TicketBag& bag) {

@@ -226,6 +226,15 @@ TEST_F(Lessons, TheGrillFinishingNeitherMovesNorInterruptsAnotherLesson)
     EXPECT_THAT(followLesson(*game), ElementsAre(5501, 5502));
 }
 
+TEST_F(Lessons, AFingerThatWasDownBeforeTheBurntFoodLessonCannotUndoItsSelection)
+{
+    grillEggs(play(2, savedAt(2, 1, {{StoreKey::burntLessonDone, 0}})), 1);
+    game->wait(0.5);
+    const Vec2 tick = game->button(GameScene::dishTickTag(COOK_TOOL_JG))->worldBox().centre();
+    game->drag(tick, tick, 20);
+    EXPECT_THAT(followLesson(*game), ElementsAre(5501, 5502));
+}
+
 TEST_F(Lessons, TheBurntFoodLessonSelectsTheDishThatBurnt)
 {
     grillEggs(play(2, savedAt(2, 1, {{StoreKey::burntLessonDone, 0}})), 1);

@@ -42,6 +42,13 @@ Action ActionUtil::frames(std::string_view pattern, int first, int last, float s
     return animate(names, secondsPerFrame);
 }
 
+Action ActionUtil::springUp()
+{
+    constexpr float t = 0.12f;
+    return sequence(fadeIn(0), scaleTo(0, 1, 0.06f), scaleTo(t, 0.92f, 1.19f), scaleTo(t, 1.05f, 0.9f),
+                    scaleTo(t, 0.97f, 1.05f), scaleTo(t, 1.02f, 0.97f), scaleTo(t, 1));
+}
+
 void ActionUtil::layerAction(Node* node, Vec2 target, Action callback, float wait)
 {
     node->run(sequence(delay(wait), slide(target, std::move(callback))));

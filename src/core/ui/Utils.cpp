@@ -168,6 +168,20 @@ void Utils::addTapBurst(MenuItem* item)
         addParticle(Particles::tapBurst, menu->position(), menu->parent(), menu->zOrder() + 1);
 }
 
+void Utils::addFlightTrail(Node* icon)
+{
+    constexpr int trailTag = 10;
+    addParticle(Particles::flightTrail, icon->size().centre(), icon, 1, trailTag);
+}
+
+ProgressTimer* Utils::addTimerOver(const Node* track, Name frame, ProgressTimer::Type type, int z)
+{
+    ProgressTimer* timer = ProgressTimer::create(frame, type);
+    timer->setPosition(track->position());
+    track->parent()->addChild(timer, z);
+    return timer;
+}
+
 Vec2 Utils::setRelativePos(float x, float y)
 {
     return {visibleSize().width * (x / designSize.width), screenY(y)};
@@ -195,6 +209,12 @@ void Utils::twoCenter(Node* a, Node* b, float centreX, float gap)
     const float total = a->width() + b->width() + gap;
     a->setX(centreX - total / 2 + a->width() / 2);
     b->setX(a->x() + a->width() / 2 + gap + b->width() / 2);
+}
+
+void Utils::holdByLeftEdge(Node* mark, float shareLeft)
+{
+    mark->setAnchor(Anchor::middleLeft);
+    mark->setX(mark->x() - shareLeft * mark->width());
 }
 
 } // namespace zelvit

@@ -56,6 +56,10 @@ public:
                                        float scale = 1);
     /// The sparkle that answers a tap, just above the item's menu.
     static void addTapBurst(MenuItem* item);
+    /// The sparks that follow a flying icon.
+    static void addFlightTrail(Node* icon);
+    /// Lays a timer of the picture `frame` over its empty track.
+    static ProgressTimer* addTimerOver(const Node* track, Name frame, ProgressTimer::Type type, int z);
 
     /// Stretched with the screen.
     static Vec2 setRelativePos(float x, float y);
@@ -68,6 +72,9 @@ public:
 
     /// Puts two centre-anchored nodes side by side, so that the pair is centred on `centreX`.
     static void twoCenter(Node* a, Node* b, float centreX, float gap);
+    /// Anchors a check mark at its left edge, so that it grows as if written. `shareLeft` of its width comes
+    /// to lie left of its point.
+    static void holdByLeftEdge(Node* mark, float shareLeft = 0.5f);
     /// Both in the parent's space; edges count.
     static bool containsPoint(const Node* node, Vec2 point) { return node->boundingBox().contains(point); }
     static bool intersectsRect(const Node* a, const Node* b)

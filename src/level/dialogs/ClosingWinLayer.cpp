@@ -111,12 +111,10 @@ void ClosingWinLayer::showBonusMeter()
                            panel(), 1);
         return;
     }
-    picture("littleGame_star_b.png", meterPoint, 1);
-    bonusMeterBar = ProgressTimer::create("littleGame_star_t.png", ProgressTimer::Type::Bar);
+    const Sprite* track = picture("littleGame_star_b.png", meterPoint, 1);
+    bonusMeterBar = Utils::addTimerOver(track, "littleGame_star_t.png", ProgressTimer::Type::Bar, 2);
     bonusMeterBar->setMidpoint({0, 0});
     bonusMeterBar->setBarChangeRate({0, 1});
-    bonusMeterBar->setPosition(at(meterPoint));
-    panel()->addChild(bonusMeterBar, 2);
     scheduleOnce(&ClosingWinLayer::littleGameCd, 0.1f);
 }
 

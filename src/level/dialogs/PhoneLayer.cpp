@@ -119,10 +119,8 @@ void PhoneLayer::addCell(FoodIngredients* item, bool isDrink)
     copy->setPosition(point);
     panel()->addChild(copy, 3);
 
-    // The stamp grows from the tick's left edge.
     Sprite* tick = on.picture("public_dg.png", point, 5);
-    tick->setAnchor(Anchor::middleLeft);
-    tick->setX(point.x - tick->width() / 2);
+    Utils::holdByLeftEdge(tick);
     tick->setTag(item->food.slot);
     tick->setOpacity(0);
     Sprite* touchArea = on.picture("gezi1.png", point, 5);

@@ -147,10 +147,8 @@ void Guest::createNeed(NEED_STATE layout)
 
 Sprite* Guest::addTick(Vec2 position, float shareLeftOfPosition)
 {
-    // Held by its left edge, from which the stamp grows.
     Sprite* tick = Utils::addSpriteFrame("gs_tick.png", position, orderBox, 10);
-    tick->setAnchor(Anchor::middleLeft);
-    tick->setX(position.x - shareLeftOfPosition * tick->width());
+    Utils::holdByLeftEdge(tick, shareLeftOfPosition);
     tick->setOpacity(0);
     return tick;
 }

@@ -96,7 +96,7 @@ void Harvest::moneyFlyAction(Sprite* coin, float wait, bool first)
 
 void Harvest::delayCreateParticle(Node* coin)
 {
-    Utils::addParticle(Particles::flightTrail, coin->size().centre(), coin, 1);
+    Utils::addFlightTrail(coin);
 }
 
 void Harvest::moneyCallFuncNormal()

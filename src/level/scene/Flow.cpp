@@ -15,6 +15,7 @@
 #include "level/kitchen/BubbleFood.h"
 #include "level/kitchen/FinishFood.h"
 #include "level/kitchen/FoodTrough.h"
+#include "level/scene/Scenery.h"
 
 namespace zelvit {
 namespace {
@@ -79,9 +80,7 @@ void GameScene::initSkin()
 {
     kitchenLayer = Layer::create();
     addChild(kitchenLayer, KitchenZ);
-    Utils::addSpriteFrame(formatText("levelBg_%d.png", backgroundOf(gameData().currentLevel)),
-                          visibleSize().at(0.5f, 1), this)
-        ->setAnchor(Anchor::middleTop);
+    addStreet(this, gameData().currentLevel);
 
     for (const char* skeleton :
          {"smoke", "Hheiyan", "ash_bin", "jinbi_1", "jinbi_3", "jinbi_5", "question_mark"})
@@ -135,12 +134,9 @@ void GameScene::startAction()
     ActionUtil::startLogoAct(logo);
     kitchenLayer->addChild(FoodTrough::create(), 11);
 
-    const int layout = kitchenLayoutOf(gameData().currentLevel);
-    const Vec2 place = Utils::setAbsolutePos(320, 1091);
-    Sprite* awning =
-        Utils::addSpriteFrame(formatText("pengbu_%02d.png", layout), place + Vec2{0, 200}, this, AwningZ);
-    if (layout == 1)
-        awning->setScale(visibleSize().width / designSize.width, 1);
+    Sprite* awning = addAwning(this, gameData().currentLevel, AwningZ);
+    const Vec2 place = awning->position();
+    awning->setY(place.y + 200);
     ActionUtil::inOrOutAction(awning, 0.2f, place, ORIENTATION_DOWN, true);
     sound().playSound(Sfx::awning);
 }

@@ -12,17 +12,6 @@
 #include <algorithm>
 
 namespace zelvit {
-namespace {
-
-ProgressTimer* addTimerOver(const Sprite* frame, const char* picture, ProgressTimer::Type type, int z)
-{
-    ProgressTimer* timer = ProgressTimer::create(picture, type);
-    timer->setPosition(frame->position());
-    frame->parent()->addChild(timer, z);
-    return timer;
-}
-
-} // namespace
 
 void GameScene::initLayerTop()
 {
@@ -47,7 +36,7 @@ void GameScene::initLayerTop()
     }
 
     const Sprite* meterFrame = hud.picture("gs_heart_00.png", {hasGuestGoal() ? 390 : 445, 1101}, 4);
-    heartMeter = addTimerOver(meterFrame, "gs_heart_01.png", ProgressTimer::Type::Bar, 6);
+    heartMeter = Utils::addTimerOver(meterFrame, "gs_heart_01.png", ProgressTimer::Type::Bar, 6);
     heartMeter->setMidpoint(Anchor::middleBottom);
     heartMeter->setBarChangeRate({0, 1});
 
@@ -79,8 +68,8 @@ void GameScene::initCoinRegister(const Canvas& hud)
 void GameScene::initScoreDial(const Canvas& hud)
 {
     hud.picture("shijiandiban.png", {58, 1083}, 5);
-    scoreBar = addTimerOver(hud.picture("fenshujindu_0.png", {72, 1068}, 7), "fenshujindu_1.png",
-                            ProgressTimer::Type::Radial, 8);
+    scoreBar = Utils::addTimerOver(hud.picture("fenshujindu_0.png", {72, 1068}, 7), "fenshujindu_1.png",
+                                   ProgressTimer::Type::Radial, 8);
     scoreBar->setPercentage(40);
     scoreBar->setReversed(true);
     gTimeLogo = hud.picture("gs_time_logo.png", {55, 1110}, 8);
@@ -93,7 +82,7 @@ void GameScene::initScoreDial(const Canvas& hud)
 
 void GameScene::showTime()
 {
-    gTimeLabel->setText(formatText("%d:%02d", gTime / 60, gTime % 60));
+    gTimeLabel->setText(clockText(gTime));
 }
 
 void GameScene::showPeopleCount()
@@ -157,8 +146,7 @@ void GameScene::stampGoalMark(GoalMark mark, bool reached, Action then)
     Sprite* stamp = Canvas::inDesignSpace(topLayer).picture(reached ? "gs_rwwc.png" : "gs_rwwwc.png",
                                                             {mark == MoneyMark ? 320 : 550, 1080}, 10);
     stamp->setTag(mark);
-    stamp->setAnchor(Anchor::middleLeft);
-    stamp->setX(stamp->x() - stamp->width() / 2);
+    Utils::holdByLeftEdge(stamp);
     ActionUtil::tickAction(stamp, std::move(then));
 }
 
