@@ -75,6 +75,9 @@ constexpr const char* backgroundTextures[] = {
     "trace.png",
 };
 
+/// The loose pictures that are too large to decode within a frame.
+constexpr const char* prefetchedTextures[] = {"bmFont/digits.png", "wu.png", "wu2.png"};
+
 /// The first text and the first clipped shape that are ever drawn each stall for several frames, while the
 /// glyphs' texture is made and the driver compiles shaders. Here nobody sees that.
 Node* makeWarmUp()
@@ -105,6 +108,11 @@ bool LoadingScene::init()
 
 void LoadingScene::onAppeared()
 {
+    ImageControl::removeImageResourseById(Atlas::Title);
+    // Decoding goes on during the wait, and is over before `backgroundTextures` arrive.
+    ImageControl::prefetchUnloaded();
+    for (const char* file : prefetchedTextures)
+        assets().prefetch(file);
     run(sequence(delay(1), call([this] { addResources(); })));
 }
 
@@ -123,7 +131,6 @@ void LoadingScene::addResources()
                 self->resAsyncCallback(texture);
         });
     }
-    ImageControl::prefetchUnloaded();
     // Behind the white.
     addChild(makeWarmUp(), -1);
 }

@@ -188,8 +188,10 @@ void Assets::addFrames(const std::string& frameList, const std::string& textureF
 
 void Assets::removeFrames(const std::string& frameList)
 {
-    for (AtlasFrame* member : std::exchange(caches_->frameLists[frameList], {}))
+    for (AtlasFrame* member : std::exchange(caches_->frameLists[frameList], {})) {
         member->loaded = false;
+        member->frame.texture->evict();
+    }
 }
 
 const SpriteFrame& Assets::frame(std::string_view name)

@@ -1,6 +1,19 @@
 #include "engine/assets/Loader.h"
 
+#include <malloc.h>
+
 namespace engine {
+namespace {
+
+/// Left to itself, glibc keeps the memory of decoded pictures after they are freed: some 40 MB, for good.
+void returnLargeBlocksWhenFreed()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+} // namespace
 
 void Loader::add(std::function<void()> job)
 {
@@ -13,6 +26,7 @@ void Loader::add(std::function<void()> job)
 
 void Loader::work(const std::stop_token& stop)
 {
+    returnLargeBlocksWhenFreed();
     std::unique_lock lock(mutex_);
     while (added_.wait(lock, stop, [&] { return !jobs_.empty(); }) && !stop.stop_requested()) {
         const auto job = std::move(jobs_.front());

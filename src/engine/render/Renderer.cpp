@@ -108,6 +108,12 @@ GLuint makeTexture(int width, int height, const void* pixels)
     return name;
 }
 
+/// The texture must be bound.
+void uploadRows(const Texture& texture, int first, int count, const void* pixels)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), count, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
 } // namespace
 
 struct Renderer::State {
@@ -121,7 +127,12 @@ struct Renderer::State {
     {
         if (const Image* image = texture.pixels()) {
             texture.upload_ = uploads.emplace_back(std::make_shared<Texture::Upload>());
-            texture.upload_->name = makeTexture(image->width, image->height, image->pixels.data());
+            const auto rows = static_cast<int>(image->pixels.size() / 4) / image->width;
+            const bool isWhole = rows == image->height;
+            texture.upload_->name =
+                makeTexture(image->width, image->height, isWhole ? image->pixels.data() : nullptr);
+            if (!isWhole)
+                uploadRows(texture, 0, rows, image->pixels.data());
             texture.dropPixels();
         }
     }
@@ -131,8 +142,7 @@ struct Renderer::State {
         glBindTexture(GL_TEXTURE_2D, texture.upload_->name);
         const int first = texture.firstDirtyRow_;
         if (const int rows = texture.endDirtyRow_ - first; rows > 0) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            texture.paintRows(first, rows));
+            uploadRows(texture, first, rows, texture.paintRows(first, rows));
             texture.dropPixels();
         }
     }

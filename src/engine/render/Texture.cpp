@@ -34,7 +34,8 @@ Texture::Texture(int width, int height) : width_(width), height_(height)
 {
     canvas_.width = width;
     canvas_.height = height;
-    canvas_.pixels.resize(std::size_t{4} * width * height);
+    // Rows take up memory only once they are painted.
+    canvas_.pixels.reserve(std::size_t{4} * width * height);
 }
 
 std::function<void()> Texture::decodingJob() const
@@ -82,6 +83,7 @@ std::uint8_t* Texture::paintRows(int first, int count)
 {
     firstDirtyRow_ = firstDirtyRow_ == endDirtyRow_ ? first : std::min(firstDirtyRow_, first);
     endDirtyRow_ = std::max(endDirtyRow_, first + count);
+    canvas_.pixels.resize(std::max(canvas_.pixels.size(), std::size_t{4} * width_ * endDirtyRow_));
     return canvas_.pixels.data() + std::size_t{4} * width_ * first;
 }
 

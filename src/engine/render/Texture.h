@@ -18,7 +18,7 @@ public:
 
     /// `onBroken` runs on the rendering thread, when the pixels turn out to be unusable.
     Texture(int width, int height, Decoder decoder, std::function<void()> onBroken);
-    /// A clear texture that is painted on as the game runs.
+    /// A texture that is painted on as the game runs. Only what has been painted may be drawn.
     Texture(int width, int height);
 
     int width() const { return width_; }
@@ -29,6 +29,8 @@ public:
     std::function<void()> decodingJob() const;
     /// Waits for the pixels. A broken texture draws nothing.
     bool isBroken();
+    /// Gives the renderer's copy up. Drawing the texture makes another.
+    void evict() { upload_.reset(); }
 
     /// The first of `count` rows of a painted texture, to be changed before the next draw call.
     std::uint8_t* paintRows(int first, int count);
