@@ -1,5 +1,6 @@
 // Loading the package, whole or damaged.
 
+#include "engine/assets/Png.h"
 #include "engine/PackageFixture.h"
 #include "engine/assets/SaxParser.h"
 #include "engine/audio/Audio.h"
@@ -150,6 +151,13 @@ constexpr Damage damages[] = {
     {"texts.xml"},
 };
 INSTANTIATE_TEST_SUITE_P(Each, DamagedPackage, testing::ValuesIn(damages));
+
+TEST_F(Package, APictureThatEndsAfterAnOptionalChunkIsRefused)
+{
+    constexpr std::size_t endOfHeader = 33;
+    const std::string whole = readFile(folder.path() / "loose.png").value();
+    EXPECT_FALSE(decodePng(whole.substr(0, endOfHeader) + std::string(4, '\0') + "noTe" + std::string(4, '\0')));
+}
 
 TEST(BackgroundLoading, AnswersInOrderOnTheRenderingThread)
 {

@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include "level/dialogs/OverTimeLayer.h"
 #include "level/scene/GameScene.h"
 #include "support/BonusPlayer.h"
 #include "support/LevelPlayer.h"
@@ -94,12 +95,12 @@ private:
     void play(double seconds)
     {
         const double end = game_.secondsPlayed() + seconds;
-        const auto isTimeUp = [&] { return game_.secondsPlayed() >= end; };
+        const auto isDone = [&] { return game_.secondsPlayed() >= end || game_.find<OverTimeLayer>(); };
         if (!BonusPlayer::isBonusGameRunning()) {
-            LevelPlayer(game_, {.buys = isMachine}).playUntil(isTimeUp);
+            LevelPlayer(game_, {.buys = isMachine}).playUntil(isDone);
             return;
         }
-        for (BonusPlayer player(game_); !isTimeUp() && player.waitForNextGuest();)
+        for (BonusPlayer player(game_); !isDone() && player.waitForNextGuest();)
             player.serve();
     }
 

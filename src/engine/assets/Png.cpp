@@ -20,6 +20,26 @@ void startLibrary()
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
 }
 
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, 4))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+/// The library does not notice the end of its input, and may go on for ever with what it read last.
+bool hasAllChunks(std::string_view bytes)
+{
+    constexpr std::size_t signatureSize = 8;
+    constexpr std::size_t chunkOverhead = 12;
+    for (std::uint64_t chunk = signatureSize; chunk + chunkOverhead <= bytes.size();
+         chunk += chunkOverhead + std::uint64_t{bigEndianAt(bytes, chunk)})
+        if (bytes.substr(chunk + 4, 4) == "IEND")
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<Image> readPngHeader(std::string_view bytes)
@@ -28,9 +48,7 @@ std::optional<Image> readPngHeader(std::string_view bytes)
         bytes.substr(12, 4) != "IHDR")
         return std::nullopt;
     const auto side = [&](std::size_t offset) {
-        std::uint32_t value = 0;
-        for (const char byte : bytes.substr(offset, 4))
-            value = value << 8 | static_cast<std::uint8_t>(byte);
+        const std::uint32_t value = bigEndianAt(bytes, offset);
         return value <= maxTextureSide ? static_cast<int>(value) : 0;
     };
     Image image;
@@ -44,7 +62,7 @@ std::optional<Image> readPngHeader(std::string_view bytes)
 std::optional<Image> decodePng(std::string_view bytes)
 {
     auto image = readPngHeader(bytes);
-    if (!image)
+    if (!image || !hasAllChunks(bytes))
         return std::nullopt;
     startLibrary();
     const Surface stored(

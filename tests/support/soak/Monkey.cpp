@@ -3,6 +3,7 @@
 #include "core/bridge/Command.h"
 #include "core/ui/Dialog.h"
 #include "hub/CheckedLayer.h"
+#include "hub/LevelAddButton.h"
 #include "hub/LevelScene.h"
 #include "hub/SettingLayer.h"
 #include "level/dialogs/PauseLayer.h"
@@ -35,10 +36,29 @@ std::string wordsFor(Vec2 point)
     return formatText("%d %d", static_cast<int>(point.x), static_cast<int>(point.y));
 }
 
+/// Upgrades, so that stages can be won and the whole kitchen is there.
+void equip(Trial& trial, Saved& saved, int level)
+{
+    for (int id = firstIngredient; id < firstIngredient + ingredientCount; ++id)
+        saved[StoreKey::ingredientLevel(id)] = trial.between(3, maxIngredientLevel);
+    for (const auto& [item, fromLevel] : {std::pair{GROUP_SNACK_COUNTERS + 1, 8},
+                                          {GROUP_WAFFLE_MACHINE + 1, 10},
+                                          {GROUP_HOLDING_SLOT + 1, 11},
+                                          {GROUP_COIN_REGISTER + 1, 16},
+                                          {GROUP_FRIES_MACHINE + 1, 35}}) {
+        if (level >= fromLevel) {
+            saved[StoreKey::upgradeState(item)] = UPGRADE_OWNED;
+            saved[StoreKey::upgradeActive(item)] = 1;
+        }
+    }
+    for (const auto& [seat, fromLevel] : {std::pair{1003, 12}, {1006, 35}, {1007, 42}})
+        saved[StoreKey::seatBought(seat)] = level >= fromLevel;
+}
+
 } // namespace
 
 Monkey::Monkey(Trial& trial, Game& game, Trouble trouble)
-    : trial_(trial), game_(game), trouble_(trouble), isDiligent_(trial.oneIn(4))
+    : trial_(trial), game_(game), trouble_(trouble), isDiligent_(trial.oneIn(5))
 {
     check();
 }
@@ -81,7 +101,12 @@ void Monkey::act()
     if (const auto point = trial_.oneIn(3) ? lessonTapPoint(game_) : std::nullopt)
         return tap(*point);
     if (isPlaying() && !game_.find<Dialog>() && trial_.oneIn(isDiligent_ ? 3 : 30))
-        return send(formatText("play %d", trial_.between(1, isDiligent_ ? 20 : 8)));
+        return send(formatText("play %d", isDiligent_ && trial_.oneIn(3) ? 120 : trial_.between(1, 8)));
+    if (LevelScene::running() && !game_.find<Dialog>() && !game_.find<LevelAddButton>() && trial_.oneIn(8)) {
+        if (const Node* hubMenu = game_.picture("more_toggle.png"))
+            tap(hubMenu->worldBox().centre());
+        return wait(0.5);
+    }
 
     const int roll = trial_.dice.index(100);
     if (roll < 40) {
@@ -164,8 +189,9 @@ Vec2 Monkey::pointOnOneOf(const std::vector<Node*>& nodes)
         return timesTapped_[face ? face->frameName() : ""];
     };
     Node* chosen = trial_.dice.pick(nodes);
-    if (Node* other = trial_.dice.pick(nodes); timesTapped(other) < timesTapped(chosen))
-        chosen = other;
+    for (int rivals = trial_.between(0, 6); rivals > 0; --rivals)
+        if (Node* other = trial_.dice.pick(nodes); timesTapped(other) < timesTapped(chosen))
+            chosen = other;
     ++timesTapped(chosen);
     return chosen->worldBox().centre();
 }
@@ -266,13 +292,14 @@ Game::Options anyGame(Trial& trial)
                         {StoreKey::cash, trial.dice.pick(purses) / 3},
                         {StoreKey::power, trial.oneIn(4) ? trial.between(0, 4) : 60},
                         {StoreKey::language, trial.dice.pick(languages)},
-                        {StoreKey::operationMode, trial.oneIn(4) ? OPERATION_DRAG : OPERATION_TAP},
                         {StoreKey::winsSinceBonusGame, trial.between(0, 5)},
                         {StoreKey::signInWinsToday, trial.between(0, 9)},
                         {StoreKey::signInDays, trial.between(0, 6)},
                         {StoreKey::restockLessonDone, !trial.oneIn(4)},
                         {StoreKey::burntLessonDone, !trial.oneIn(4)}};
     options.saved = savedAt(level, stage, changes, trial.between(2, maxStars));
+    if (!trial.oneIn(3))
+        equip(trial, options.saved, level);
     // Some notices and milestone rewards are still to come.
     if (trial.oneIn(3))
         std::erase_if(options.saved, [&](const auto& entry) {
