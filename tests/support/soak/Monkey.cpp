@@ -204,11 +204,12 @@ Vec2 Monkey::anywhere()
 
 void Monkey::findTheMap()
 {
-    if (!game_.isRunning())
-        send("restart");
     // A stage or bonus game must have a way out through its end as well as through the pause dialog.
     const bool playsOn = trial_.oneIn(3);
     for (int step = 0; step < stepsToTheMap; ++step) {
+        // The settings have an exit button.
+        if (!game_.isRunning())
+            send("restart");
         if (mapAnswers())
             return;
         const Node* close = game_.picture("public_ui_close.png", game_.find<Dialog>());

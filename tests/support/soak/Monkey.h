@@ -14,7 +14,7 @@ public:
     Monkey(Trial& trial, Game& game, Trouble trouble = Trouble::None);
 
     void roam(int events);
-    /// Gets to a map that answers taps, without the back key or a restart. Throws at a dead end.
+    /// Gets to a map that answers taps, without the back key. Throws at a dead end.
     void findTheMap();
     /// Carries out one of the driver's lines.
     void send(const std::string& line);
