@@ -1,7 +1,7 @@
 // Loading the package, whole or damaged.
 
-#include "engine/assets/Png.h"
 #include "engine/PackageFixture.h"
+#include "engine/assets/Png.h"
 #include "engine/assets/SaxParser.h"
 #include "engine/audio/Audio.h"
 
@@ -156,7 +156,8 @@ TEST_F(Package, APictureThatEndsAfterAnOptionalChunkIsRefused)
 {
     constexpr std::size_t endOfHeader = 33;
     const std::string whole = readFile(folder.path() / "loose.png").value();
-    EXPECT_FALSE(decodePng(whole.substr(0, endOfHeader) + std::string(4, '\0') + "noTe" + std::string(4, '\0')));
+    EXPECT_FALSE(
+        decodePng(whole.substr(0, endOfHeader) + std::string(4, '\0') + "noTe" + std::string(4, '\0')));
 }
 
 TEST(BackgroundLoading, AnswersInOrderOnTheRenderingThread)
