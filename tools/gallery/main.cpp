@@ -44,7 +44,7 @@ bool shoot(const Exhibit& exhibit, const Variant& variant, const std::filesystem
 int main(int argc, char** argv)
 {
     using namespace zelvit::test;
-    if (argc < 2 || argc > 3) {
+    if (argc < 2 || argc > 3 || argv[1][0] == '-') {
         std::cerr << "usage: zelvit-gallery DIR [PART-OF-A-NAME]\n";
         return 2;
     }
