@@ -11,6 +11,7 @@
 #include "support/Driver.h"
 #include "support/Lessons.h"
 #include "support/Progress.h"
+#include "support/player/Shopping.h"
 #include "support/soak/Mutation.h"
 #include "tutorial/NewGuideLayer.h"
 
@@ -34,25 +35,6 @@ bool isOnScreen(const Node* node)
 std::string wordsFor(Vec2 point)
 {
     return formatText("%d %d", static_cast<int>(point.x), static_cast<int>(point.y));
-}
-
-/// Upgrades, so that stages can be won and the whole kitchen is there.
-void equip(Trial& trial, Saved& saved, int level)
-{
-    for (int id = firstIngredient; id < firstIngredient + ingredientCount; ++id)
-        saved[StoreKey::ingredientLevel(id)] = trial.between(3, maxIngredientLevel);
-    for (const auto& [item, fromLevel] : {std::pair{GROUP_SNACK_COUNTERS + 1, 8},
-                                          {GROUP_WAFFLE_MACHINE + 1, 10},
-                                          {GROUP_HOLDING_SLOT + 1, 11},
-                                          {GROUP_COIN_REGISTER + 1, 16},
-                                          {GROUP_FRIES_MACHINE + 1, 35}}) {
-        if (level >= fromLevel) {
-            saved[StoreKey::upgradeState(item)] = UPGRADE_OWNED;
-            saved[StoreKey::upgradeActive(item)] = 1;
-        }
-    }
-    for (const auto& [seat, fromLevel] : {std::pair{1003, 12}, {1006, 35}, {1007, 42}})
-        saved[StoreKey::seatBought(seat)] = level >= fromLevel;
 }
 
 } // namespace
@@ -300,7 +282,7 @@ Game::Options anyGame(Trial& trial)
                         {StoreKey::burntLessonDone, !trial.oneIn(4)}};
     options.saved = savedAt(level, stage, changes, trial.between(2, maxStars));
     if (!trial.oneIn(3))
-        equip(trial, options.saved, level);
+        options.saved.merge(equippedAt(std::min(level, levelCount)));
     // Some notices and milestone rewards are still to come.
     if (trial.oneIn(3))
         std::erase_if(options.saved, [&](const auto& entry) {
