@@ -23,7 +23,7 @@ TEST_F(DesktopHostTest, PurchasesAndVideosAreQuestionsAndAdvertisementsShowNothi
         game->frame();
 
         EXPECT_THAT(game->takeEvents().boxes,
-                    ElementsAre(HasSubstr("charges nothing"), HasSubstr("no advertisements"),
+                    ElementsAre(HasSubstr("Nothing will be charged"), HasSubstr("no advertisements"),
                                 HasSubstr("not set up")));
         EXPECT_EQ(game->saved(StoreKey::coins), yes ? 1500 : 0);
         EXPECT_EQ(gameData().videoRewardPending, yes);

@@ -12,6 +12,8 @@ namespace {
 // In ems. Capitals and CJK characters are both centred this far above the baseline.
 constexpr double middleAboveBaseline = 0.365;
 constexpr double lineSpacing = 1.15;
+/// Outlines would close the font's own narrow spaces.
+constexpr double extraWordSpacing = 0.07;
 /// The font stands its inverted marks on the baseline, where one looks like an i.
 constexpr double invertedMarkDrop = 0.17;
 /// More than this is blank only after full-width punctuation, and would push a line off centre.
@@ -33,16 +35,16 @@ double lineWidth(PangoLayoutLine* line, double size)
     return std::min(width, pango_units_to_double(ink.x + ink.width) + widestMargin * size);
 }
 
-void lowerInvertedMarks(const std::string& words, double size, PangoAttrList* attributes)
+/// Gives a copy of the attribute, which it frees, to each occurrence of `part`.
+void applyToEach(std::string_view part, const std::string& words, PangoAttribute* attribute,
+                 PangoAttrList* list)
 {
-    for (const std::string_view mark : {"¡", "¿"}) {
-        for (auto at = words.find(mark); at != std::string::npos; at = words.find(mark, at + 1)) {
-            PangoAttribute* rise = pango_attr_rise_new(pango_units_from_double(-invertedMarkDrop * size));
-            rise->start_index = static_cast<guint>(at);
-            rise->end_index = static_cast<guint>(at + mark.size());
-            pango_attr_list_insert(attributes, rise);
-        }
+    for (auto at = words.find(part); at != std::string::npos; at = words.find(part, at + 1)) {
+        attribute->start_index = static_cast<guint>(at);
+        attribute->end_index = static_cast<guint>(at + part.size());
+        pango_attr_list_insert(list, pango_attribute_copy(attribute));
     }
+    pango_attribute_destroy(attribute);
 }
 
 void measure(PangoLayout* layout, double size, Lettering& lettering)
@@ -91,7 +93,11 @@ Lettering typeset(const std::string& words, const TypeStyle& style, double maxWi
     const auto attributes = owned(pango_attr_list_new(), pango_attr_list_unref);
     pango_attr_list_insert(attributes.get(),
                            pango_attr_letter_spacing_new(pango_units_from_double(style.letterSpacing)));
-    lowerInvertedMarks(words, style.size, attributes.get());
+    const int drop = pango_units_from_double(invertedMarkDrop * style.size);
+    for (const char* mark : {"¡", "¿"})
+        applyToEach(mark, words, pango_attr_rise_new(-drop), attributes.get());
+    const int gap = pango_units_from_double(style.letterSpacing + extraWordSpacing * style.size);
+    applyToEach(" ", words, pango_attr_letter_spacing_new(gap), attributes.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_font_description(layout.get(), font.get());
     // The font's zero has a dot in it, and with an outline reads as an eight. Its O is the same shape

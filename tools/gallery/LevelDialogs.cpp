@@ -75,7 +75,7 @@ const Exhibit exhibits[] = {
                 GameScene::gFoodVec.at(1)->count = 4;
                 game.tap(game.button(GameScene::phoneButtonTag));
                 game.wait(0.5);
-                game.tapAt(270, 718);
+                game.tapAt(170, 718);
             }),
     inLevel("dialog-pay-to-skip", 1, opening<NoWaitUnlock>(MenuCallback([](MenuItem*) {}), 60, 25, 1008)),
     inLevel("dialog-overtime-money", 1, opening<OverTimeLayer>(0)),

@@ -9,8 +9,6 @@
 namespace zelvit {
 namespace {
 
-constexpr const char* logoFile = "LoadingLogo.png";
-
 constexpr const char* preloadedMusic[] = {Music::map, Music::level, Music::bonusGame};
 
 constexpr const char* preloadedEffects[] = {
@@ -82,8 +80,8 @@ constexpr const char* prefetchedTextures[] = {"bmFont/digits.png", "wu.png", "wu
 /// glyphs' texture is made and the driver compiles shaders. Here nobody sees that.
 Node* makeWarmUp()
 {
-    auto* clipped = ClippingNode::create(Sprite::fromFile(logoFile));
-    clipped->addChild(Sprite::fromFile(logoFile));
+    auto* clipped = ClippingNode::create(Sprite::fromFile(LoadingScene::logoFile));
+    clipped->addChild(Sprite::fromFile(LoadingScene::logoFile));
     Node* warmUp = Node::create();
     warmUp->addChild(clipped);
     warmUp->addChild(Label::create("0", "", 20));

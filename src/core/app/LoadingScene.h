@@ -7,6 +7,8 @@ namespace zelvit {
 
 class LoadingScene : public Layer {
 public:
+    static constexpr const char* logoFile = "LoadingLogo.png";
+
     static Scene* createScene();
     static LoadingScene* create() { return engine::create<LoadingScene>(); }
 

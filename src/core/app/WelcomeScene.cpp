@@ -46,6 +46,7 @@ void WelcomeScene::onAppeared()
     initSkin();
     addXml();
     installHostEffects();
+    assets().prefetch(LoadingScene::logoFile);
     if (bridge().updateVersion()) {
         addChild(HintLayer::createHint(HINT_UPDATE), 10);
     }

@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view fallbackFile = "fonts/fallback.ttc";
 /// In ems. The words of a condensed font run together with less, above all when they are outlined.
 constexpr float narrowestSpace = 0.24f;
+constexpr float invertedMarkDrop = 0.17f;
 constexpr int regularWeight = 400;
 /// How much thicker, in ems, the fallback's strokes get for each step of weight above regular. Dense
 /// characters clog when they are made as heavy as Latin letters.
@@ -120,6 +121,8 @@ private:
         FT_Face face = nullptr;
         FT_UInt index = 0;
         float advance = 0;
+        /// In ems.
+        float drop = 0;
     };
 
     static float inEms(FT_Face face, long units)
@@ -132,7 +135,10 @@ private:
         const auto [entry, isNew] = sources_.try_emplace(character);
         Source& found = entry->second;
         if (isNew) {
-            found = {face_, FT_Get_Char_Index(face_, character)};
+            // As in the baked captions: a zero without the fonts' dot, and inverted marks that hang below the
+            // line.
+            found = {face_, FT_Get_Char_Index(face_, character == '0' ? 'O' : character)};
+            found.drop = character == U'¡' || character == U'¿' ? invertedMarkDrop : 0;
             if (FT_Face fallback = found.index == 0 ? shared_.fallback() : nullptr)
                 found = {fallback, FT_Get_Char_Index(fallback, character)};
             FT_Fixed units = 0;
@@ -155,6 +161,7 @@ private:
             FT_Outline_Embolden(&slot->outline, strength);
             FT_Outline_Translate(&slot->outline, -strength / 2, -strength / 2);
         }
+        FT_Outline_Translate(&slot->outline, 0, -std::lround(static_cast<float>(size) * from.drop));
         FT_Glyph shape = nullptr;
         FT_Get_Glyph(slot, &shape);
         return shape;
