@@ -18,7 +18,9 @@ public class AppActivity {
     static native void nativeEnd();
     static native void javaCallCpp(String json);
 
-    static void cppCallJava(String json) { System.out.println("command " + json); }
+    static boolean commanded = false;
+
+    static void cppCallJava(String json) { System.out.println("command " + json); commanded = true; }
     static void openUrl(int link) { System.out.println("link " + link); }
     static void showErr(long code) { System.out.println("error " + code); }
 
@@ -46,7 +48,9 @@ public class AppActivity {
         nativeOnResume();
 
         tap(320, 568); // start
-        play(4);
+        // Loading takes real time, more of it on a busy machine. The map hides the banner.
+        for (int second = 0; second < 40 && !commanded; ++second)
+            play(1);
         deliver(201); // still waiting at the end
         nativeEnd();
         deliver(106); // no game any more
