@@ -1,4 +1,4 @@
-# Compiler settings, and the helpers that every target is declared with.
+# Compiler settings, and the functions that every target is declared with.
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -4,7 +4,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 
 /**
- * The smallest host: plays a short session and prints what the game asks of it.
+ * The smallest host: plays a short game and prints what the game asks of it.
  * Arguments: the library, the package folder, the writable folder, and a file to copy the save to.
  */
 public class AppActivity {

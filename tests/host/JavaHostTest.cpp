@@ -14,7 +14,7 @@ using testing::HasSubstr;
 
 class JavaHostTest : public GameTest {
 protected:
-    /// Plays the activity's session on a save past level 1, and answers all that was printed.
+    /// Runs the activity on a save past level 1, and answers all that was printed.
     std::string runActivity(const std::string& source)
     {
         start({.saved = {{StoreKey::stageProgress, 4}, {StoreKey::unlockedLevel, 2}}}).quit();
