@@ -1,5 +1,7 @@
 // The save file: its first values, how it is written, and what happens when it cannot be read or written.
+#include "core/state/AchievementData.h"
 #include "engine/base/Files.h"
+#include "engine/platform/headless/RecordedAudio.h"
 #include "support/GameTest.h"
 
 #include <fstream>
@@ -63,6 +65,36 @@ TEST_F(StoreTest, ValuesComeBackFromTheFile)
     EXPECT_NE(ConfigXml::getStrProp(StoreKey::gameSection, "B"), "2147483647");
     EXPECT_EQ(stored("WORD"), 0);
     EXPECT_EQ(ConfigXml::getProp("ELSEWHERE", "A"), 0);
+}
+
+TEST(BackgroundWrite, IsNeitherOvertakenNorLost)
+{
+    struct WithThreads : Machine {
+        Audio& audio() override { return silence; }
+        void runFrame(Director& director) override { director.step(); }
+        RecordedAudio silence{packageFolder()};
+    } machine;
+    Game game({.syncsToDisk = true, .machine = &machine});
+    const std::string hearts = StoreKey::achievementProgress(ACH_HEARTS);
+
+    for (int round = 1; round <= 20; ++round) {
+        AchievementData::achievementCount(ACH_HEARTS, 1);
+        store(StoreKey::starsSpent, round);
+        EXPECT_EQ(game.saved(StoreKey::starsSpent), round);
+        EXPECT_EQ(game.saved(hearts), round);
+    }
+    EXPECT_THAT(game.takeEvents().boxes, IsEmpty());
+
+    const fs::path blocker = writeBlocker(game.saveFile().parent_path());
+    fs::create_directory(blocker);
+    AchievementData::achievementCount(ACH_HEARTS, 1);
+    AchievementData::achievementCount(ACH_HEARTS, 1);
+    EXPECT_EQ(game.takeEvents().boxes.size(), 1u);
+    fs::remove(blocker);
+
+    AchievementData::achievementCount(ACH_HEARTS, 1);
+    game.quit();
+    EXPECT_EQ(game.saved(hearts), 23);
 }
 
 TEST_F(StoreTest, NestedBatchesMakeOneWriteAndUnchangedValuesNone)

@@ -11,6 +11,15 @@ namespace {
 /// Starting an action, or the harness looking through the nodes.
 constexpr long allocationsOfSmallChange = 24;
 
+bool isDue(Drawing drawing, int framesUndrawn, long allocations)
+{
+    switch (drawing) {
+    case Drawing::OnChange: return framesUndrawn >= 15 || allocations > allocationsOfSmallChange;
+    case Drawing::Seldom: return framesUndrawn >= 600;
+    default: return true;
+    }
+}
+
 std::unique_ptr<OffscreenSurface> openSurface()
 {
     auto surface = OffscreenSurface::open(Game::Options{}.size);
@@ -48,18 +57,16 @@ void PlayersMachine::runFrame(Director& director)
 
     const bool isStarting = shows<WelcomeScene>(scene) || shows<LoadingScene>(scene);
 
-    const Drawing policy = isStarting ? Drawing::OnChange : drawing;
-    const bool hasChanged = allocationCount() - allocationsUntilLastFrame_ > allocationsOfSmallChange;
-    if (policy == Drawing::Always || frame.changesScene ||
-        ++framesUndrawn_ >= (policy == Drawing::Seldom ? 600 : 15) ||
-        (policy == Drawing::OnChange && hasChanged)) {
+    if (frame.changesScene || isDue(isStarting ? Drawing::OnChange : drawing, ++framesUndrawn_,
+                                    allocationCount() - allocationsUntilLastFrame_)) {
         frame.drawMs = millisecondsFor([&] { draw(director); });
         frame.drawCalls = renderer_.drawCalls();
         framesUndrawn_ = 0;
     }
     frame.allocations = allocationCount() - allocationsBefore;
 
-    // The seconds before the map pass in no time here. On a player's machine they outlast the loading.
+    // The seconds before the map pass in no time here. On a player's machine too, the map comes
+    // a second after the last texture is decoded.
     while (isStarting && director.assets().uploadAhead(renderer_))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!isStarting)

@@ -73,8 +73,18 @@ constexpr const char* backgroundTextures[] = {
     "trace.png",
 };
 
-/// The loose pictures that are too large to decode within a frame.
-constexpr const char* prefetchedTextures[] = {"bmFont/digits.png", "wu.png", "wu2.png"};
+/// Starts decoding the textures that screens load later, so that none stalls the frame that first shows it.
+void prefetchTextures()
+{
+    ImageControl::prefetchUnloaded();
+    for (const char* file : {"bmFont/digits.png", "wu.png", "wu2.png"})
+        assets().prefetch(file);
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(director().platform().packagePath() / "skeleton", error))
+        if (entry.path().extension() == ".png")
+            assets().prefetch("skeleton/" + entry.path().filename().string());
+}
 
 /// The first text and the first clipped shape that are ever drawn each stall for several frames, while the
 /// glyphs' texture is made and the driver compiles shaders. Here nobody sees that.
@@ -108,9 +118,7 @@ void LoadingScene::onAppeared()
 {
     ImageControl::removeImageResourseById(Atlas::Title);
     // Decoding goes on during the wait, and is over before `backgroundTextures` arrive.
-    ImageControl::prefetchUnloaded();
-    for (const char* file : prefetchedTextures)
-        assets().prefetch(file);
+    prefetchTextures();
     run(sequence(delay(1), call([this] { addResources(); })));
 }
 

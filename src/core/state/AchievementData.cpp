@@ -98,7 +98,7 @@ void AchievementData::achievementCount(ACH_TAG tag, int n)
     if (achievement == achievements().end() || achievement->level >= achievementLevels)
         return;
 
-    const SaveBatch batch;
+    const SaveBatch batch(SaveBatch::InBackground);
     const bool adds = achievementArr[tag - ACH_SIGN_IN].counting == Counting::Add;
     achievement->progress = adds ? achievement->progress + n : n;
     store(StoreKey::achievementProgress(tag), achievement->progress);

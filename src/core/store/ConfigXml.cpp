@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -35,6 +36,8 @@ struct SaveFile : Service<SaveFile> {
     Document pDynamicDoc;
     int openBatches = 0;
     bool toldOfFailedWrite = false;
+    /// A write that another thread is making. Destroying it waits for the end.
+    std::future<bool> backgroundWrite;
 
     tinyxml2::XMLElement* pDynamicRoot() const { return pDynamicDoc ? pDynamicDoc->RootElement() : nullptr; }
 };
@@ -73,11 +76,16 @@ void tellPlayer(const std::string& key)
     engine::messageBox(text(key), text("save_title"));
 }
 
-bool writeDocument(const fs::path& path)
+std::string documentText()
 {
     tinyxml2::XMLPrinter printer;
     saveFile().pDynamicDoc->Print(&printer);
-    return replaceFile(path, printer.CStr(), ConfigXml::syncsToDisk);
+    return printer.CStr();
+}
+
+bool writeDocument(const fs::path& path)
+{
+    return replaceFile(path, documentText(), ConfigXml::syncsToDisk);
 }
 
 bool writeSave()
@@ -89,13 +97,28 @@ bool writeSave()
     return true;
 }
 
-void writeChanges()
+void writeChanges(SaveBatch::Writing writing = SaveBatch::AtOnce)
 {
     auto& file = saveFile();
-    if (!ConfigXml::updata || file.openBatches > 0)
+    if (file.openBatches > 0)
         return;
-    if (!writeSave() && !std::exchange(file.toldOfFailedWrite, true))
+    // One write never overtakes another. One that failed is made again, in a way that tells the player.
+    if (file.backgroundWrite.valid() && !file.backgroundWrite.get()) {
+        ConfigXml::updata = true;
+        writing = SaveBatch::AtOnce;
+    }
+    if (!ConfigXml::updata)
+        return;
+
+    // A platform that keeps to one thread does so to make every run the same.
+    if (writing == SaveBatch::InBackground && engine::director().platform().decodesInBackground()) {
+        file.backgroundWrite = std::async(std::launch::async, replaceFile, file.dynamicPath, documentText(),
+                                          ConfigXml::syncsToDisk);
+        ConfigXml::updata = false;
+        ++ConfigXml::writeCount;
+    } else if (!writeSave() && !std::exchange(file.toldOfFailedWrite, true)) {
         tellPlayer("save_write_failed");
+    }
 }
 
 Document parseDoc(Dictionary& dictionary, const fs::path& path)
@@ -283,7 +306,7 @@ fs::path ConfigXml::backupPath()
     return savePath() += ".bak";
 }
 
-SaveBatch::SaveBatch()
+SaveBatch::SaveBatch(Writing writing) : writing_(writing)
 {
     ++saveFile().openBatches;
 }
@@ -291,7 +314,7 @@ SaveBatch::SaveBatch()
 SaveBatch::~SaveBatch()
 {
     --saveFile().openBatches;
-    writeChanges();
+    writeChanges(writing_);
 }
 
 int stored(const std::string& key)

@@ -50,10 +50,17 @@ public:
 /// bought. Batches nest; the outermost writes.
 class [[nodiscard]] SaveBatch {
 public:
-    SaveBatch();
+    /// A busy disk can take several frames over a write, so what is counted in the middle of play does not
+    /// wait for it. The outermost batch decides.
+    enum Writing { AtOnce, InBackground };
+
+    explicit SaveBatch(Writing writing = AtOnce);
     ~SaveBatch();
     SaveBatch(const SaveBatch&) = delete;
     SaveBatch& operator=(const SaveBatch&) = delete;
+
+private:
+    Writing writing_;
 };
 
 // The short ways to the game's values.
