@@ -14,6 +14,9 @@ export XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache SDL_AUDIODRIVER
 export ASAN_OPTIONS=detect_leaks=0
 cd "$scratch"
 save=data/zelvit/Zelvit_config.xml
+# Reading from this with a time limit is a sleep that starts no process.
+mkfifo silent
+exec {silence}<>silent
 
 fail() {
     echo "FAILED: $*"
@@ -64,25 +67,25 @@ launch() {
 }
 
 terminate() {
+    kill -CONT $game
     kill -TERM $game
     wait $game || fail "exit status $? after SIGTERM"
     game=
 }
 
-# Lets a third of a second pass in the game. On a busy machine the game falls behind the clock, but then each
-# frame takes it a tenth of a second further. Some screens stand still.
+# Lets about a third of a second pass in the game, and leaves it stopped. On a busy machine either the game or
+# this script may be the slow one, so the game runs only in short slices, until it has shown a few new
+# pictures or the screen seems to stand still.
 let_game_run() {
-    local frames=0 deadline=$((SECONDS + 3)) before now
-    sleep 0.3 &
-    local pause=$!
-    before=$(cksum <Xvfb_screen0)
-    while ((frames < 4 && SECONDS < deadline)); do
-        sleep 0.02
+    local slice pictures=0 before= now
+    for ((slice = 0; slice < 10 && pictures < 4; ++slice)); do
+        kill -CONT $game
+        read -rt 0.07 -u $silence || true
+        kill -STOP $game
         now=$(cksum <Xvfb_screen0)
-        [[ $now == "$before" ]] || frames=$((frames + 1))
+        [[ $now == "$before" ]] || pictures=$((pictures + 1))
         before=$now
     done
-    wait $pause
 }
 
 # click_until KEY X,Y...: clicks the points of the 640 x 1136 design round and round until the save has the key.

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double frameBudgetMs = 16.7;
 constexpr int mostRuns = 3;
+/// On a busy computer nearly every scenario would need one.
+constexpr int mostReplays = 20;
 
 using Frames = std::vector<Frame>;
 
@@ -81,8 +83,10 @@ void measure(const std::string& what, std::vector<Scenario> scenarios)
     // Whichever is worst is played again, until one has stayed so.
     const auto longestMs = [](const Scenario& scenario) { return scenario.longest().totalMs(); };
     auto worst = std::ranges::max_element(scenarios, {}, longestMs);
-    for (std::map<std::string, int> runs;
-         longestMs(*worst) >= frameBudgetMs && ++runs[worst->name] < mostRuns;) {
+    std::map<std::string, int> runs;
+    for (int replays = 0;
+         replays < mostReplays && longestMs(*worst) >= frameBudgetMs && ++runs[worst->name] < mostRuns;
+         ++replays) {
         playAgain(*worst);
         worst = std::ranges::max_element(scenarios, {}, longestMs);
     }
