@@ -22,6 +22,17 @@ int repeats(bool loop)
     return loop ? -1 : 0;
 }
 
+/// Left to close the file itself, the mixer forgets to when it cannot tell what is in it.
+Mix_Chunk* loadEffect(const char* path)
+{
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file)
+        return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return effect;
+}
+
 } // namespace
 
 struct MixerAudio::Device {
@@ -55,7 +66,7 @@ struct MixerAudio::Device {
         return entry->second;
     }
     Mix_Music* track(const std::string& file) { return cached(tracks, file, Mix_LoadMUS); }
-    Mix_Chunk* effect(const std::string& file) { return cached(effects, file, Mix_LoadWAV); }
+    Mix_Chunk* effect(const std::string& file) { return cached(effects, file, loadEffect); }
 
     /// A free channel, or else the one that will be missed least. Effects that were paused and never resumed
     /// go before any that is heard, and old ones before new ones.
