@@ -63,7 +63,8 @@ void measureLaunch()
         if (!output || std::fscanf(output.get(), "%lf %lf %lf", &title, &loading, &map) != 3)
             throw std::runtime_error("the launched game did not reach its map");
         launches.push_back((title - start) / 1000);
-        loadings.push_back((map - loading - fixedWaitsMs) / 1000);
+        // The scene is noticed up to a frame after its first wait has begun.
+        loadings.push_back(std::max(map - loading - fixedWaitsMs, 0.0) / 1000);
     }
     printRow("launch to title", fmt::format("{:.2f} s", median(launches)), "at most 0.5 s",
              median(launches) <= 0.5);
