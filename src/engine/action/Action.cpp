@@ -2,7 +2,6 @@
 
 #include "engine/action/Step.h"
 #include "engine/scene/Sprite.h"
-#include "engine/widgets/ProgressTimer.h"
 
 #include <glm/common.hpp>
 
@@ -186,18 +185,6 @@ Action fadeOut(float seconds)
     return fadeTo(seconds, 0);
 }
 
-Action tintTo(float seconds, Color3 color)
-{
-    return change(
-        seconds, [](Node& node) { return node.color(); },
-        [=](Node& node, Color3 from, float t) {
-            const auto channel = [&](std::uint8_t Color3::*c) {
-                return static_cast<std::uint8_t>(mixChannel(from.*c, color.*c, t));
-            };
-            node.setColor({channel(&Color3::r), channel(&Color3::g), channel(&Color3::b)});
-        });
-}
-
 Action blink(float seconds, int times)
 {
     return change(
@@ -217,18 +204,6 @@ Action animate(const std::vector<std::string>& frames, float secondsPerFrame)
             if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && std::exchange(shown, index) != index)
                 sprite->setFrame(frames[index]);
         });
-}
-
-Action progressTo(float seconds, float percentage)
-{
-    const auto percentageOf = [](Node& node) {
-        const auto* timer = dynamic_cast<ProgressTimer*>(&node);
-        return timer ? timer->percentage() : 0.f;
-    };
-    return change(seconds, percentageOf, [=](Node& node, float from, float t) {
-        if (auto* timer = dynamic_cast<ProgressTimer*>(&node))
-            timer->setPercentage(glm::mix(from, percentage, t));
-    });
 }
 
 Action tween(float seconds, std::function<void(Node&, float)> apply)
@@ -279,16 +254,6 @@ Action eased(Easing curve, Action action)
 float Ease::sineIn(float t)
 {
     return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
-}
-
-float Ease::sineOut(float t)
-{
-    return std::sin(t * std::numbers::pi_v<float> / 2);
-}
-
-float Ease::sineInOut(float t)
-{
-    return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
 }
 
 } // namespace engine

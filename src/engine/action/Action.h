@@ -61,13 +61,10 @@ Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
-Action tintTo(float seconds, Color3 color);
 Action blink(float seconds, int times);
 
 /// Shows atlas frames one after another on a sprite, and stays on the last.
 Action animate(const std::vector<std::string>& frames, float secondsPerFrame);
-/// Fills or empties a progress timer.
-Action progressTo(float seconds, float percentage);
 /// Calls `apply` every frame with the share of the time that has passed, ending with exactly 1.
 Action tween(float seconds, std::function<void(Node&, float)> apply);
 
@@ -101,8 +98,6 @@ Action together(Action first, Action second, More... more)
 using Easing = float (*)(float);
 namespace Ease {
 float sineIn(float t);
-float sineOut(float t);
-float sineInOut(float t);
 } // namespace Ease
 
 /// Applies the curve to each timed change in the action.

@@ -39,16 +39,6 @@ int Node::displayedOpacity() const
     return parent_ && parent_->cascadesOpacity_ ? modulate(opacity_, parent_->displayedOpacity()) : opacity_;
 }
 
-void Node::setZOrder(int z)
-{
-    zOrder_ = z;
-    if (!parent_)
-        return;
-    keepForFrame(this);
-    std::erase(parent_->children_, this);
-    parent_->insertChild(this);
-}
-
 bool Node::isDescendantOf(const Node& ancestor) const
 {
     return parent_ && (parent_ == &ancestor || parent_->isDescendantOf(ancestor));

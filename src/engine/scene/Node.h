@@ -95,8 +95,6 @@ public:
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     int zOrder() const { return zOrder_; }
-    /// Moves the node in front of its siblings of that z.
-    void setZOrder(int z);
 
     Node* parent() const { return parent_; }
     /// In drawing order. Copy the list before adding or removing children in a loop over it.

@@ -45,9 +45,9 @@ void Sprite::setFrame(const SpriteFrame& frame)
 void Sprite::draw(Renderer& renderer, const DrawState& state)
 {
     Transform toWorld = state.toWorld;
-    if (flippedX_ || flippedY_) {
+    if (flippedX_) {
         const Vec2 centre = frame_->size.centre();
-        toWorld = toWorld * Transform::placing(centre, 0, {flippedX_ ? -1 : 1, flippedY_ ? -1 : 1}, centre);
+        toWorld = toWorld * Transform::placing(centre, 0, {-1, 1}, centre);
     }
     renderer.drawFrame(*frame_, toWorld, state.tint(), blend_);
 }

@@ -25,7 +25,6 @@ public:
 
     /// Mirrors the picture, but not the children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
     void setBlend(Blend blend) { blend_ = blend; }
 
 protected:
@@ -35,7 +34,6 @@ private:
     const SpriteFrame* frame_;
     Blend blend_ = Blend::Normal;
     bool flippedX_ = false;
-    bool flippedY_ = false;
 };
 
 } // namespace engine

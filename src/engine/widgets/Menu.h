@@ -20,7 +20,6 @@ public:
     bool isPressed() const { return pressed_; }
     void setPressed(bool pressed);
 
-    void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
     /// Does what a tap does.
     virtual void activate();
 
@@ -44,7 +43,6 @@ public:
     SpriteItem(Node* normal, Node* pressed, Node* disabled, MenuCallback callback);
 
     Node* normalImage() const { return normal_; }
-    Node* pressedImage() const { return pressed_; }
     void setNormalImage(Node* image);
     void setPressedImage(Node* image);
     void setDisabledImage(Node* image);

@@ -41,7 +41,7 @@ ScrollView::ScrollView(Size viewSize) : container_(Node::create())
         .cancelled = [this](const Touch&) { held_ = false; },
         .wheel =
             [this](Vec2 point, float notches) {
-                if (!touchEnabled_ || !containsWorldPoint(point))
+                if (!containsWorldPoint(point))
                     return false;
                 const float distance = notches * pointsPerWheelNotch;
                 velocity_ = {0, 0};
@@ -57,7 +57,7 @@ ScrollView::ScrollView(Size viewSize) : container_(Node::create())
 
 void ScrollView::setContentOffset(Vec2 offset)
 {
-    container_->setPosition(bounces_ ? offset : clamped(offset));
+    container_->setPosition(offset);
     didScroll();
     if (delegate_)
         delegate_->scrollViewDidScroll(this);
@@ -85,7 +85,7 @@ Vec2 ScrollView::clamped(Vec2 offset) const
 
 bool ScrollView::grab(const Touch& touch)
 {
-    if (!touchEnabled_ || !containsWorldPoint(touch.location))
+    if (!containsWorldPoint(touch.location))
         return false;
     held_ = true;
     dragging_ = false;

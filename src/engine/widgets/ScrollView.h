@@ -36,9 +36,6 @@ public:
     Vec2 maxOffset() const;
 
     void setDirection(Direction direction) { direction_ = direction; }
-    /// Whether the content can be pulled past its ends and springs back. On at first.
-    void setBounces(bool bounces) { bounces_ = bounces; }
-    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     /// The delegate must outlive the view; as a rule it is an ancestor.
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
 
@@ -62,8 +59,6 @@ private:
     Ref<Node> container_;
     ScrollViewDelegate* delegate_ = nullptr;
     Direction direction_ = Direction::Both;
-    bool bounces_ = true;
-    bool touchEnabled_ = true;
     bool held_ = false;
     bool dragging_ = false;
     Vec2 draggedThisFrame_{0, 0};

@@ -25,15 +25,6 @@ void TableView::reloadData()
     setContentOffset({0, std::clamp(minOffset().y + scrolled, minOffset().y, maxOffset().y)});
 }
 
-void TableView::updateCell(int index)
-{
-    if (Node* old = cell(index)) {
-        old->removeFromParent();
-        cells_.erase(index);
-        didScroll();
-    }
-}
-
 Node* TableView::cell(int index) const
 {
     const auto found = cells_.find(index);

@@ -34,8 +34,6 @@ public:
 
     /// Builds the cells anew from the source, keeping the distance from the top of the list.
     void reloadData();
-    /// Builds one cell anew, if it is in view.
-    void updateCell(int index);
     /// Null while the cell is out of view.
     Node* cell(int index) const;
 
