@@ -213,13 +213,8 @@ void CheckedLayer::start(int level, int stage)
 
 void CheckedLayer::powerCallback()
 {
-    GameData& data = gameData();
     sound().playSound(Sfx::powerSpent);
-    if (!data.infinitePowerOn) {
-        // The tutorial starts its stage whatever is left.
-        data.power = std::max(data.power - stagePowerCost, 0);
-        data.saveData(SAVE_POWER);
-    }
+    gameData().spendStagePower();
     TopInformation::updataTopData();
     starting = false;
     LevelScene::running()->leaveForStage();

@@ -11,6 +11,8 @@ namespace zelvit {
 inline constexpr int fullPatience = 60;
 inline constexpr int patiencePerHeart = 12;
 inline constexpr int maxHearts = fullPatience / patiencePerHeart;
+/// Of the shelves' slots, this one and the next two hold drinks.
+inline constexpr int firstDrinkSlot = 10;
 
 /// A heart that is partly left counts.
 constexpr int heartsFor(int patience)

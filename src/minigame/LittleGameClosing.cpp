@@ -4,6 +4,7 @@
 #include "hub/LevelScene.h"
 #include "level/dialogs/Interstitial.h"
 #include "minigame/Tally.h"
+#include "rewards/Goods.h"
 #include "rewards/RouletteWinLayer.h"
 
 namespace zelvit {
@@ -14,12 +15,6 @@ enum Button { Close, Ok };
 constexpr Vec2 winningsCentre{320, 493};
 constexpr float amountGap = 5;
 constexpr float groupGap = 20;
-
-/// Puts `node` to the left of `neighbour`; both are anchored in the middle.
-void placeBefore(Node* node, const Node* neighbour, float gap)
-{
-    node->setX(neighbour->x() - (neighbour->width() + node->width()) / 2 - gap);
-}
 
 } // namespace
 
@@ -48,10 +43,7 @@ void LittleGameClosing::awarrd(int cash, int power)
     if (data.levelMoney <= 0)
         return;
     showWinnings(data.levelMoney, cash, power);
-    data.power += power;
-    data.cash += cash;
-    data.coins += data.levelMoney;
-    data.saveData(SAVE_ALL);
+    pay({.coins = data.levelMoney, .cash = cash, .power = power});
 }
 
 void LittleGameClosing::showWinnings(int coins, int cash, int power)
@@ -71,10 +63,10 @@ void LittleGameClosing::showWinnings(int coins, int cash, int power)
             continue;
         Node* icon = picture(winning.icon, {firstIconX, winningsCentre.y}, 2);
         if (amount)
-            placeBefore(icon, amount, groupGap);
+            Utils::putLeftOf(icon, amount, groupGap);
         amount = digits("bmFont/js_jl_num.fnt", std::to_string(winning.amount), winningsCentre, 3);
         if (cash > 0 || power > 0)
-            placeBefore(amount, icon, amountGap);
+            Utils::putLeftOf(amount, icon, amountGap);
         else
             Utils::twoCenter(amount, icon, at(winningsCentre).x, amountGap);
     }

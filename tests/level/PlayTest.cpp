@@ -25,12 +25,7 @@ constexpr int fries = 1037;
 /// bought.
 Saved owning(std::initializer_list<int> items, Saved saved = {})
 {
-    for (const int id : items) {
-        saved[StoreKey::upgradeState(id)] = UPGRADE_OWNED;
-        saved[StoreKey::upgradeActive(id)] = 1;
-    }
-    for (int seat = 1001; seat <= 1008; ++seat)
-        saved[StoreKey::seatBought(seat)] = 1;
+    ownSeatsAndItems(saved, items);
     saved[StoreKey::counterSlotBought(10004)] = 1;
     return saved;
 }

@@ -51,6 +51,16 @@ Saved savedAt(int level, int stage, const Saved& changes, int stars)
     return saved;
 }
 
+void ownSeatsAndItems(Saved& saved, std::initializer_list<int> items)
+{
+    for (const int id : items) {
+        saved[StoreKey::upgradeState(id)] = UPGRADE_OWNED;
+        saved[StoreKey::upgradeActive(id)] = 1;
+    }
+    for (int seat = 1001; seat <= 1008; ++seat)
+        saved[StoreKey::seatBought(seat)] = 1;
+}
+
 void dismissRatingPrompt(Game& game)
 {
     if (Node* prompt = runningScene()->childByTag(TAG_HINT)) {

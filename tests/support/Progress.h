@@ -10,6 +10,8 @@ namespace zelvit::test {
 /// notices and milestones count as seen and the lessons as done, so the map comes up quiet; the second seat,
 /// which has a lesson of its own, is bought from level 3 on. `changes` are written over that.
 Saved savedAt(int level, int stage = 1, const Saved& changes = {}, int stars = maxStars);
+/// Marks every seat as bought, and these catalogue items as owned and in use.
+void ownSeatsAndItems(Saved& saved, std::initializer_list<int> items);
 
 /// Closes the request for a rating that now and then comes with the entry dialog.
 void dismissRatingPrompt(Game& game);

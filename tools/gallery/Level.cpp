@@ -18,12 +18,7 @@ Saved equippedAt(int level, int stage, std::initializer_list<int> items)
         saved[StoreKey::upgradeState(starter)] = UPGRADE_OWNED;
         saved[StoreKey::upgradeActive(starter)] = 0;
     }
-    for (const int id : items) {
-        saved[StoreKey::upgradeState(id)] = UPGRADE_OWNED;
-        saved[StoreKey::upgradeActive(id)] = 1;
-    }
-    for (int seat = 1001; seat <= 1008; ++seat)
-        saved[StoreKey::seatBought(seat)] = 1;
+    ownSeatsAndItems(saved, items);
     for (int slot = 10001; slot <= 10020; ++slot)
         saved[StoreKey::counterSlotBought(slot)] = 1;
     return savedAt(level, stage, saved);

@@ -1,7 +1,6 @@
 #include "core/app/HostEffects.h"
 
 #include "core/bridge/PlatfromBridge.h"
-#include "core/ui/ImageControl.h"
 #include "hub/TopInformation.h"
 #include "level/dialogs/PauseLayer.h"
 #include "rewards/RouletteWinLayer.h"
@@ -16,9 +15,6 @@ void offerPrize()
         pause->parent()->run(sequence(delay(0.3f), call([] { offerPrize(); })));
         return;
     }
-    // The title comes before the loading screen.
-    for (const Atlas atlas : {Atlas::Common, Atlas::WheelPrize})
-        ImageControl::initImageResourse(atlas);
     RouletteWinLayer::open(RouletteWinLayer::getIndexWithSelf());
 }
 

@@ -114,6 +114,14 @@ void GameData::spendCash(int price)
     AchievementData::achievementCount(ACH_CASH_SPENT, price);
 }
 
+void GameData::spendStagePower()
+{
+    if (infinitePowerOn)
+        return;
+    power = std::max(power - stagePowerCost, 0);
+    saveData(SAVE_POWER);
+}
+
 void GameData::grantInfinitePower()
 {
     const SaveBatch batch;

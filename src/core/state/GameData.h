@@ -58,6 +58,9 @@ public:
     bool canStartStage() const { return power >= stagePowerCost || infinitePowerOn; }
     /// Takes the cash, which the player must have, and counts it towards its achievement. Does not save it.
     void spendCash(int price);
+    /// Takes and saves the power for a stage, unless it is unlimited. It stops at 0: the tutorial starts its
+    /// stage whatever is left, and an unlimited hour may end between the tap and the start.
+    void spendStagePower();
     /// Starts an hour of unlimited power from now, and stores that.
     void grantInfinitePower();
     void endInfinitePower();

@@ -5,11 +5,6 @@
 namespace zelvit {
 namespace {
 
-Action pop(float from = 0.4f, float peak = 1.15f)
-{
-    return scaleThrough({{0.1125f, from}, {0.075f, peak}, {0.056f, 0.85f}, {0.0375f, 1}});
-}
-
 Action wobble(float k)
 {
     constexpr float t = 0.067f;
@@ -40,6 +35,11 @@ Action ActionUtil::frames(std::string_view pattern, int first, int last, float s
     for (int number = first; number <= last; ++number)
         names.push_back(formatText(pattern, number));
     return animate(names, secondsPerFrame);
+}
+
+Action ActionUtil::pop(float from, float peak)
+{
+    return scaleThrough({{0.1125f, from}, {0.075f, peak}, {0.056f, 0.85f}, {0.0375f, 1}});
 }
 
 Action ActionUtil::springUp()

@@ -24,6 +24,8 @@ public:
     static Action slide(Vec2 target, Action then = {});
     /// The frames that `pattern` names with the numbers from `first` to `last`.
     static Action frames(std::string_view pattern, int first, int last, float secondsPerFrame);
+    /// Shrinks to the scale `from`, swells to `peak` and settles at 1.
+    static Action pop(float from = 0.4f, float peak = 1.15f);
     /// A figure that stands on its anchor appears flat, and springs up.
     static Action springUp();
 

@@ -211,6 +211,16 @@ void Utils::twoCenter(Node* a, Node* b, float centreX, float gap)
     b->setX(a->x() + a->width() / 2 + gap + b->width() / 2);
 }
 
+void Utils::putLeftOf(Node* node, const Node* neighbour, float gap)
+{
+    node->setX(neighbour->x() - (neighbour->width() + node->width()) / 2 - gap);
+}
+
+void Utils::putRightOf(Node* node, const Node* neighbour, float gap)
+{
+    node->setX(neighbour->x() + (neighbour->width() + node->width()) / 2 + gap);
+}
+
 void Utils::holdByLeftEdge(Node* mark, float shareLeft)
 {
     mark->setAnchor(Anchor::middleLeft);

@@ -72,6 +72,9 @@ public:
 
     /// Puts two centre-anchored nodes side by side, so that the pair is centred on `centreX`.
     static void twoCenter(Node* a, Node* b, float centreX, float gap);
+    /// Puts `node` beside `neighbour`; both are anchored in the middle.
+    static void putLeftOf(Node* node, const Node* neighbour, float gap);
+    static void putRightOf(Node* node, const Node* neighbour, float gap);
     /// Anchors a check mark at its left edge, so that it grows as if written. `shareLeft` of its width comes
     /// to lie left of its point.
     static void holdByLeftEdge(Node* mark, float shareLeft = 0.5f);

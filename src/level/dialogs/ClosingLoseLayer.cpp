@@ -76,12 +76,7 @@ void ClosingLoseLayer::menuCallback(MenuItem* sender)
 
 void ClosingLoseLayer::powerCallback()
 {
-    auto& data = gameData();
-    if (!data.infinitePowerOn) {
-        // The unlimited hour that allowed the retry may have ended while the icons flew.
-        data.power = std::max(data.power - stagePowerCost, 0);
-        data.saveData(SAVE_POWER);
-    }
+    gameData().spendStagePower();
     TopInformation::updataTopData();
     run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene()); })));
 }

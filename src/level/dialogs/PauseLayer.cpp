@@ -108,13 +108,12 @@ void PauseLayer::restart()
 {
     leave();
     auto& data = gameData();
-    if (!hasBarelyBegun() && !data.infinitePowerOn) {
-        if (data.power < stagePowerCost) {
+    if (!hasBarelyBegun()) {
+        if (!data.canStartStage()) {
             director().replaceScene(LevelScene::createScene());
             return;
         }
-        data.power -= stagePowerCost;
-        data.saveData(SAVE_POWER);
+        data.spendStagePower();
     }
     resumeSounds();
     director().replaceScene(GameScene::createScene());

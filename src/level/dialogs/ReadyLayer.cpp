@@ -13,16 +13,6 @@ enum Tag { ClockIcon = 1, TimeText = 2 };
 constexpr Vec2 onRow{320, 570};
 constexpr const char* goalFont = "bmFont/ready_num1.fnt";
 
-void putLeftOf(Node* node, const Node* neighbour, float gap)
-{
-    node->setX(neighbour->x() - (neighbour->width() + node->width()) / 2 - gap);
-}
-
-void putRightOf(Node* node, const Node* neighbour, float gap)
-{
-    node->setX(neighbour->x() + (neighbour->width() + node->width()) / 2 + gap);
-}
-
 Node* hudCounterpart(const Node* flier)
 {
     return flier->tag() == ClockIcon ? GameScene::gTimeLogo.get() : GameScene::gTimeLabel.get();
@@ -60,15 +50,15 @@ void ReadyLayer::initSkin(int money, int guests, Action whenGone)
 
     if (guests == 0) {
         Utils::twoCenter(timeLabel, moneyLabel, strip.at(onRow).x, 40);
-        putRightOf(coin, moneyLabel, 10);
+        Utils::putRightOf(coin, moneyLabel, 10);
     } else {
         Utils::twoCenter(moneyLabel, coin, strip.at({360, 0}).x, 10);
-        putLeftOf(timeLabel, moneyLabel, 40);
+        Utils::putLeftOf(timeLabel, moneyLabel, 40);
         Node* guestsLabel = strip.digits(goalFont, std::to_string(guests), onRow, 2);
-        putRightOf(guestsLabel, coin, 20);
-        putRightOf(strip.picture("ready_ui_rs.png", onRow, 1), guestsLabel, 10);
+        Utils::putRightOf(guestsLabel, coin, 20);
+        Utils::putRightOf(strip.picture("ready_ui_rs.png", onRow, 1), guestsLabel, 10);
     }
-    putLeftOf(clockIcon, timeLabel, 10);
+    Utils::putLeftOf(clockIcon, timeLabel, 10);
     readyAction();
 }
 

@@ -4,6 +4,7 @@
 #include "core/state/GameData.h"
 #include "core/store/ConfigXml.h"
 #include "level/LevelRules.h"
+#include "rewards/Goods.h"
 
 namespace zelvit {
 namespace {
@@ -52,10 +53,7 @@ Settlement settleWonStage(int stars)
         result.cash = raiseTo(threeStarCash, data.cashAwardVec, StoreKey::stageCashAward);
         result.power = raiseTo(threeStarPower, data.powerAwardVec, StoreKey::stagePowerAward);
     }
-    data.cash += result.cash;
-    data.power += result.power;
-    data.coins += data.levelMoney;
-    data.saveData(SAVE_ALL);
+    pay({.coins = data.levelMoney, .cash = result.cash, .power = result.power});
 
     data.totalStars += raiseTo(stars, data.stageStarVec, StoreKey::stageStars);
     advance(data);

@@ -13,7 +13,6 @@ namespace {
 /// Up to this level the data says where each ingredient lies; later the shelves fill up in order.
 constexpr int lastLevelWithShelfPlan = 60;
 constexpr std::array ingredientSlots{1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18};
-constexpr int firstDrinkSlot = 10;
 
 void addIngredient(int id, int slot)
 {

@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundData.h"
 #include "core/ui/ActionUtil.h"
+#include "level/LevelRules.h"
 #include "level/scene/GameScene.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace zelvit {
 namespace {
 
 constexpr int lastLeftSlot = 9;
-constexpr int firstDrinkSlot = 10;
 constexpr int drinkSlots = 3;
 constexpr int itemZ = 2;
 

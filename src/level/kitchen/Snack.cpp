@@ -26,6 +26,12 @@ void Snack::initSkin(const char* framePattern, int id, int portions, float label
     updataNum();
 }
 
+void Snack::takeOne()
+{
+    --count;
+    updataNum();
+}
+
 void Snack::updataNum()
 {
     countLabel->setText(formatText("%d", count));

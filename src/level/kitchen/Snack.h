@@ -11,6 +11,7 @@ public:
 
     void initSnack(int id, int portions, int tier);
     void initChips(int dishId, int portions);
+    void takeOne();
     /// Call after changing `count`.
     void updataNum();
     void hideNum() { countLabel->setVisible(false); }

@@ -56,8 +56,7 @@ float GameScene::AI_takeSide(int item)
     }
     for (Snack* counter : chips) {
         if (counter->itemId == item && counter->count > 0) {
-            --counter->count;
-            counter->updataNum();
+            counter->takeOne();
             return counter->price;
         }
     }

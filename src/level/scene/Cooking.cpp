@@ -94,7 +94,7 @@ void GameScene::initCookMenu(Station& station)
     MenuItem* button = kitchen(bindMenu(this, &GameScene::cookMenuCallback))
                            .button({"cookingBtn.png", localised("cookingBtn_%d.png")}, station.tool,
                                    toolOf(station.tool).cookButton, trayZ);
-    button->run(scaleThrough({{0.1125f, 0.4f}, {0.075f, 1.15f}, {0.056f, 0.85f}, {0.0375f, 1}}));
+    button->run(ActionUtil::pop());
     station.cookButton = button->parent();
 }
 

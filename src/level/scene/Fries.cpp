@@ -124,8 +124,7 @@ void GameScene::moveChipsToGrill(int counter)
     Snack* fries = chips[counter];
     turn(chipsToggles[counter], false);
     dropIntoBubble(carryCopyOf(fries), fries->itemId, bubble);
-    --fries->count;
-    fries->updataNum();
+    fries->takeOne();
 }
 
 void GameScene::initSnack(int layout)

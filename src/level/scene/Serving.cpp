@@ -40,8 +40,7 @@ void takePortion(Snack* counter, Toggle* tick)
 {
     turn(tick, false);
     ActionUtil::bubbleAction(counter, 0.07f);
-    --counter->count;
-    counter->updataNum();
+    counter->takeOne();
 }
 
 } // namespace
