@@ -112,14 +112,15 @@ saved() {
 
 case $2 in
 NewPlayerWinsFirstStageAndKeepsIt)
-    rating_close=520,855 level=259,317 stage=132,629 start=319,293
+    # Now and then a rating prompt covers the stage dialog, and a click on Rate opens the box for a missing link.
+    rating_close=520,855 box_ok=320,424 level=259,317 stage=132,629 start=319,293
     order=176,917 grill=410,307 egg=58,612 cook=473,228 guest=162,775 coins=183,709 bin=48,132
     hearts_won=AGG_9 first_stars=LLL_1_1 stage_reached=CCC purse=DDD
 
     start_server
     launch
     # The lesson takes only the click that it is waiting for, and ends with the first guest's hearts.
-    click_until $hearts_won $rating_close $level $stage $start $order $grill $egg $cook $guest $coins
+    click_until $hearts_won $rating_close $level $stage $start $box_ok $order $grill $egg $cook $guest $coins
     # Now and then a click on the bin, in case an egg has burnt.
     serve="$egg $cook $guest $cook $coins $guest"
     click_until $first_stars $serve $serve $serve $serve $serve $bin
