@@ -75,7 +75,6 @@ void ShopPage::menuCallback(MenuItem* item)
     } else if (gameData().hasCash(pack.cashPrice)) {
         const SaveBatch batch;
         gameData().spendCash(pack.cashPrice);
-        gameData().saveData(SAVE_CASH);
         credit(pack.amount);
     } else {
         HintLayer::open(HINT_NO_CASH);

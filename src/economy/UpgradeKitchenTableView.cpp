@@ -126,10 +126,9 @@ void UpgradeKitchenTableView::menuCallback(MenuItem* sender)
     }
     sound().playSound(Sfx::bought);
 
-    // The new totals go out with the next save of the currencies.
     const SaveBatch batch;
     data.spendCash(item->cashPrice);
-    data.coins -= item->coinPrice;
+    data.spendCoins(item->coinPrice);
     item->state = UPGRADE_OWNED;
     store(StoreKey::upgradeState(item->id), UPGRADE_OWNED);
     if (holdsLevels())

@@ -261,6 +261,7 @@ TEST_F(Dialogs, ASeatBoughtEarlyIsPaidOnce)
     openWith<NoWaitUnlock>(1002);
     tapTwice(game->picture("public_an_zs.png"));
     EXPECT_EQ(gameData().cash, 15u);
+    EXPECT_EQ(game->saved(StoreKey::cash), 15);
     EXPECT_EQ(game->saved(StoreKey::seatBought(1002)), 1);
     EXPECT_FALSE(game->find<NoWaitUnlock>());
 }

@@ -322,7 +322,8 @@ TEST_F(Restaurant, LocksOpenForCoinsAndStayOpen)
     press(GROUP_WAFFLE_MACHINE);
     EXPECT_THAT(game->takeEvents().sounds, Contains(Sfx::refused));
 
-    game->quit();
+    // What was bought and what it cost reach the disk together, without waiting for the end of the stage.
+    game->kill();
     EXPECT_EQ(game->saved(StoreKey::coins), 500);
     EXPECT_EQ(game->saved(StoreKey::seatBought(thirdSeat)), 1);
     EXPECT_EQ(game->saved(StoreKey::counterSlotBought(secondDrinkSlot)), 1);

@@ -110,8 +110,16 @@ void GameData::initAllStar(int levels)
 
 void GameData::spendCash(int price)
 {
+    const SaveBatch batch;
     cash -= price;
+    store(StoreKey::cash, cash);
     AchievementData::achievementCount(ACH_CASH_SPENT, price);
+}
+
+void GameData::spendCoins(int price)
+{
+    coins -= price;
+    store(StoreKey::coins, coins);
 }
 
 void GameData::spendStagePower()

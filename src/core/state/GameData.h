@@ -56,8 +56,10 @@ public:
     bool hasCoins(int price) const { return coins >= static_cast<unsigned>(price); }
     bool hasCash(int price) const { return cash >= static_cast<unsigned>(price); }
     bool canStartStage() const { return power >= stagePowerCost || infinitePowerOn; }
-    /// Takes the cash, which the player must have, and counts it towards its achievement. Does not save it.
+    /// Takes and saves a price, which the player must have; cash also counts towards its achievement. A
+    /// purchase saves the price in the same write as what it bought, so that a power cut can't give it away.
     void spendCash(int price);
+    void spendCoins(int price);
     /// Takes and saves the power for a stage, unless it is unlimited. It stops at 0: the tutorial starts its
     /// stage whatever is left, and an unlimited hour may end between the tap and the start.
     void spendStagePower();

@@ -36,7 +36,6 @@ void Studying::menuCallback(Node* sender)
         sound().playSound(Sfx::click);
         const SaveBatch batch;
         gameData().spendCash(price);
-        gameData().saveData(SAVE_CASH);
         unschedule(&Studying::finishTimeAdd);
         studyingFinish();
     }

@@ -2,6 +2,7 @@
 
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
+#include "core/store/ConfigXml.h"
 #include "economy/StoreLayer.h"
 #include "hub/TopInformation.h"
 #include "rewards/RouletteLayer.h"
@@ -121,7 +122,9 @@ void HintLayer::buyWheel()
     }
     sound().playSound(Sfx::click);
     if (!runningScene()->childByTag(TAG_ROULETTE)) {
-        gameData().coins -= wheelPrice;
+        // The price and the spin it owes go out together.
+        const SaveBatch batch;
+        gameData().spendCoins(wheelPrice);
         RouletteLayer::open();
     }
     outAction();

@@ -63,7 +63,8 @@ void LockSeller::kitchenLockCallback(MenuItem* sender)
                                lock.id);
         dialogParent()->addChild(noWaitUnlock, dialogZ);
     } else if (gameData().hasCoins(lock.coinPrice)) {
-        gameData().coins -= lock.coinPrice;
+        const SaveBatch batch;
+        gameData().spendCoins(lock.coinPrice);
         delaySeatLock(lock.id);
     } else {
         sound().playSound(Sfx::refused);

@@ -178,10 +178,10 @@ void GameScene::buyCookingToolCallback(MenuItem* sender)
     }
 
     sound().playSound(Sfx::bought);
-    gameData().coins -= item.coinPrice;
+    const SaveBatch batch;
+    gameData().spendCoins(item.coinPrice);
     item.active = true;
     item.state = UPGRADE_OWNED;
-    const SaveBatch batch;
     store(StoreKey::upgradeActive(item.id), 1);
     store(StoreKey::upgradeState(item.id), UPGRADE_OWNED);
 
