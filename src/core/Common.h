@@ -19,6 +19,7 @@ enum NodeTag {
     TAG_ROULETTE_WIN = 2004,
     TAG_STORE = 2006,
     TAG_GUIDE = 2007,
+    TAG_PHONE = 2008,
 
     /// The hub dialogs, of which `GameData::openPopupTag` names the open one.
     TAG_POPUP_NONE = 70000,

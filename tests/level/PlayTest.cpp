@@ -4,6 +4,7 @@
 #include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/OverTimeLayer.h"
 #include "level/dialogs/PauseLayer.h"
+#include "level/dialogs/PhoneLayer.h"
 #include "level/guests/Guest.h"
 #include "level/kitchen/Blackboard.h"
 #include "level/kitchen/BubbleFood.h"
@@ -105,6 +106,21 @@ TEST_F(Restaurant, DoingNothingLeadsThroughTheOvertimeOfferToALossThatNoPauseCan
     game->waitFor<ClosingLoseLayer>(1);
     EXPECT_EQ(game->find<PauseLayer>(), nullptr);
     EXPECT_EQ(game->saved(StoreKey::cash), 25);
+}
+
+TEST_F(Restaurant, TheEndOfTheStagePutsThePhoneDownAndKeepsItDown)
+{
+    open(2, 1);
+    press(GameScene::phoneButtonTag);
+    game->tap(game->picture(GameScene::gFoodVec.at(0)->frameName(), game->waitFor<PhoneLayer>()));
+    ASSERT_EQ(gameData().phoneLinesUsed, 1);
+    game->waitFor<OverTimeLayer>(200);
+    EXPECT_EQ(game->find<PhoneLayer>(), nullptr) << "the phone would lie over the offer and the result";
+    EXPECT_EQ(gameData().phoneLinesUsed, 0);
+
+    press(GameScene::phoneButtonTag);
+    game->wait(0.5);
+    EXPECT_EQ(game->find<PhoneLayer>(), nullptr);
 }
 
 TEST_F(Restaurant, BoughtOvertimeBringsMoreGuestsAndIsOfferedOnce)

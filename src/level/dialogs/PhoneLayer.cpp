@@ -209,6 +209,12 @@ void PhoneLayer::freeLines()
     }
 }
 
+void PhoneLayer::putDown()
+{
+    freeLines();
+    hangUp();
+}
+
 void PhoneLayer::menuCallback(MenuItem* sender)
 {
     // Only the normal order ends the lesson; leaving any other way would keep the level frozen.
@@ -217,8 +223,7 @@ void PhoneLayer::menuCallback(MenuItem* sender)
         return;
     if (sender->tag() == Close) {
         sound().playSound(Sfx::click);
-        freeLines();
-        hangUp();
+        putDown();
         return;
     }
     order(sender->tag() == ExpressOrder);

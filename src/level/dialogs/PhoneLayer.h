@@ -14,6 +14,9 @@ public:
 
     static PhoneLayer* create() { return engine::create<PhoneLayer>(); }
     bool init() override;
+    /// Gives the ticked lines back and closes, as Close does. The end of the stage puts the phone down, so
+    /// that it does not lie over the result.
+    void putDown();
 
 private:
     struct Cell {

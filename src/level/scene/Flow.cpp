@@ -11,6 +11,7 @@
 #include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/ClosingWinLayer.h"
 #include "level/dialogs/OverTimeLayer.h"
+#include "level/dialogs/PhoneLayer.h"
 #include "level/dialogs/ReadyLayer.h"
 #include "level/kitchen/BubbleFood.h"
 #include "level/kitchen/FinishFood.h"
@@ -170,6 +171,8 @@ void GameScene::closingStep()
         removeChildByTag(TAG_GUIDE);
         endLesson();
     }
+    if (auto* phone = childByTag<PhoneLayer>(TAG_PHONE))
+        phone->putDown();
     closing = true;
 
     const Action decide = call([this] { closingCallback(); });

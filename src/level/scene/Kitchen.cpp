@@ -207,15 +207,16 @@ void GameScene::menuCallback(MenuItem* sender)
     Utils::addTapBurst(sender);
     if (lessonForbids(sender))
         return;
+    // A pause that lay over the result could restart a stage that has been settled, and once the last guest
+    // has gone there is nothing left to restock.
+    if (closing)
+        return;
     if (sender->tag() == pauseButtonTag) {
-        // A pause that lay over the result could restart a stage that has been settled.
-        if (closing)
-            return;
         sound().playSound(Sfx::click);
         addChild(PauseLayer::create(), dialogZ, TAG_PAUSE);
     } else if (gameData().phoneLinesUsed < gameData().phoneLines) {
         sound().playSound(Sfx::phoneOpen);
-        addChild(PhoneLayer::create(), dialogZ);
+        addChild(PhoneLayer::create(), dialogZ, TAG_PHONE);
         moveLessonOn(Deed::PhoneOpened);
     } else {
         sound().playSound(Sfx::refused);
