@@ -89,7 +89,6 @@ void UpgradeFoodLayer::resetUpgrades()
     foodList->initList();
     foodList->updataCell();
     data.spendCash(resetPrice);
-    data.saveData(SAVE_CASH);
 }
 
 void UpgradeFoodLayer::outCallback()

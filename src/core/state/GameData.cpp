@@ -112,14 +112,14 @@ void GameData::spendCash(int price)
 {
     const SaveBatch batch;
     cash -= price;
-    store(StoreKey::cash, cash);
+    saveData(SAVE_CASH);
     AchievementData::achievementCount(ACH_CASH_SPENT, price);
 }
 
 void GameData::spendCoins(int price)
 {
     coins -= price;
-    store(StoreKey::coins, coins);
+    saveData(SAVE_COINS);
 }
 
 void GameData::spendStagePower()
