@@ -1,5 +1,6 @@
 #include "hub/CheckedLayer.h"
 
+#include "core/Service.h"
 #include "core/sound/SoundData.h"
 #include "core/store/ConfigXml.h"
 #include "core/ui/ActionUtil.h"
@@ -11,11 +12,15 @@
 #include "tutorial/NewGuideLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelvit {
 namespace {
 
 enum Button { Close = 0, Start = 1 };
+
+/// The flash over the chosen stage's tab.
+constexpr int flashTag = 1000;
 
 constexpr Vec2 bigStarPoints[] = {{180, 784}, {320, 794}, {460, 784}};
 /// The middle of each stage's tab.
@@ -33,6 +38,8 @@ MenuItem* tabFace(int stage, int state)
 }
 
 } // namespace
+
+const StaticsReset statics{CheckedLayer::powerLogo};
 
 bool CheckedLayer::init()
 {
@@ -63,17 +70,18 @@ void CheckedLayer::initSkin()
             litStars.push_back(picture(formatText("public_star_%d.png", i + 1), bigStarPoints[i], 2));
     }
     popInButton("public_ui_close.png", Close, {556, 924}, 6);
-    popInButton([this] { return startFace(); }, Start, {320, 318});
+    bool normal = true;
+    popInButton([this, &normal] { return startFace(std::exchange(normal, false)); }, Start, {320, 318});
     initToggle(selectableStage);
 }
 
-Node* CheckedLayer::startFace()
+Node* CheckedLayer::startFace(bool normal)
 {
     const Canvas face = Canvas::inFractionsOf(Sprite::fromFrame("public_closing_menu.png"));
     face.picture(localised("xgc_ks_%d.png"), {0.3032f, 0.5368f});
     face.picture("xgc_3.png", {0.6729f, 0.5368f});
     Sprite* logo = face.picture("ui_power.png", {0.8059f, 0.5053f});
-    if (!powerLogo)
+    if (normal)
         powerLogo = logo;
     return face.node();
 }
@@ -101,7 +109,8 @@ void CheckedLayer::initToggle(int selected)
         tabMenu->addChild(tab, 0, stage);
         stageTabs.push_back(tab);
     }
-    flash = Utils::addArmature("shanguang", Armature::Loop::Forever, Anchor::middle, {0, 0}, panel(), 3);
+    Utils::addArmature("shanguang", Armature::Loop::Forever, Anchor::middle, {0, 0}, panel(), 3)
+        ->setTag(flashTag);
     chooseStage(selected);
 }
 
@@ -173,7 +182,8 @@ void CheckedLayer::chooseStage(int stage)
     for (Toggle* tab : stageTabs)
         tab->setSelectedIndex(tab->tag() == stage);
     stageInfo->switchTo(stage - 1);
-    flash->setPosition(at({tabX[stage - 1], 625}));
+    if (Node* flash = panel()->childByTag(flashTag))
+        flash->setPosition(at({tabX[stage - 1], 625}));
     stagePlayable = stage <= selectableStage;
     gameData().currentStage = stage;
     gameData().initNeedFood(gameData().currentLevel, stage);
@@ -206,8 +216,10 @@ void CheckedLayer::start(int level, int stage)
     tabMenu->setEnabled(false);
     gameData().gameScore(level, stage);
     gameData().goalType = stage == stagesPerLevel ? LEVEL_GOAL_PEOPLE : LEVEL_GOAL_MONEY;
-    TopInformation::mPowerAction(panel(), at({435, 317}), false,
-                                 call([this] { ActionUtil::bubbleActionQuick(powerLogo); }),
+    TopInformation::mPowerAction(panel(), at({435, 317}), false, call([] {
+                                     if (powerLogo)
+                                         ActionUtil::bubbleActionQuick(powerLogo);
+                                 }),
                                  call([this] { powerCallback(); }));
 }
 

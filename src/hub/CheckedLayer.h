@@ -20,6 +20,8 @@ public:
     void operationCallback(MenuItem* sender);
 
     std::vector<Toggle*> operationTabs;
+    /// On the start button of the dialog built last; it pops as each power icon arrives.
+    static inline Weak<Sprite> powerLogo;
 
 private:
     void initSkin();
@@ -27,7 +29,8 @@ private:
     void initToggle(int selected);
     /// The page with a stage's number and targets.
     static Node* initSmallLayer(int stage);
-    Node* startFace();
+    /// The power icon of the normal face becomes `powerLogo`.
+    Node* startFace(bool normal);
 
     void inCallback() override;
     void outCallback() override;
@@ -56,9 +59,6 @@ private:
     std::vector<Toggle*> stageTabs;
     Menu* tabMenu = nullptr;
     Multiplexer* stageInfo = nullptr;
-    Node* flash = nullptr;
-    /// On the start button.
-    Sprite* powerLogo = nullptr;
 };
 
 } // namespace zelvit

@@ -26,6 +26,7 @@ bool LevelAddButton::init()
         (*panel)->setCascadesOpacity(true);
         addChild(*panel);
     }
+    mapLayer = LevelScene::running();
     leftSkin();
     bottomSkin();
     inAction();
@@ -83,12 +84,12 @@ void LevelAddButton::menuCallback(MenuItem* sender)
     Utils::addParticle(Particles::tapBurst, menu->position(), menu->parent(), menu->zOrder() + 2);
 
     switch (sender->tag()) {
-    case IngredientUpgrades: LevelScene::running()->openDialog(UpgradeFoodLayer::create()); break;
-    case KitchenUpgrades: LevelScene::running()->openDialog(UpgradeKitchenLayer::create()); break;
-    case RecipeBook: LevelScene::running()->openDialog(FoodMenuLayer::createOnTab(0)); break;
+    case IngredientUpgrades: mapLayer->openDialog(UpgradeFoodLayer::create()); break;
+    case KitchenUpgrades: mapLayer->openDialog(UpgradeKitchenLayer::create()); break;
+    case RecipeBook: mapLayer->openDialog(FoodMenuLayer::createOnTab(0)); break;
     case Achievements:
         std::stable_sort(achievements().begin(), achievements().end());
-        LevelScene::running()->openDialog(AchievementLayer::create());
+        mapLayer->openDialog(AchievementLayer::create());
         break;
     }
 }

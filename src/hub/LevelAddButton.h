@@ -6,6 +6,8 @@
 
 namespace zelvit {
 
+class LevelScene;
+
 class LevelAddButton : public Layer {
 public:
     static LevelAddButton* create() { return engine::create<LevelAddButton>(); }
@@ -25,6 +27,8 @@ private:
 
     Node* leftPanel = nullptr;
     Node* bottomPanel = nullptr;
+    /// The map that the menu was made for, which takes the screens it opens.
+    LevelScene* mapLayer = nullptr;
     std::vector<MenuItem*> buttons;
 };
 

@@ -5,6 +5,12 @@
 #include <numeric>
 
 namespace zelvit {
+namespace {
+
+/// The menu of a highest unlocked level that the chapter lock keeps shut.
+constexpr int lockedMenuTag = 1;
+
+} // namespace
 
 int levelRating(int level)
 {
@@ -19,9 +25,10 @@ void LevelButton::createBtn(MenuCallback callback, int level, Vec2 point)
     const GameData& data = gameData();
     const bool reached = level <= data.unlockedLevel;
     const int rating = levelRating(level);
-    menu = Utils::addMenuFrame(reached ? formatText("levelBtn_%d.png", rating) : "levelBtn_00.png", "", "",
-                               std::move(callback), level, point, this, 1);
-    setBtnEnabled(reached);
+    posY = point.y;
+    Menu* menu = Utils::addMenuFrame(reached ? formatText("levelBtn_%d.png", rating) : "levelBtn_00.png", "",
+                                     "", std::move(callback), level, point, this, 1);
+    menu->setEnabled(reached);
     if (!reached)
         return;
 
@@ -32,8 +39,17 @@ void LevelButton::createBtn(MenuCallback callback, int level, Vec2 point)
         selectHalo = Utils::addSpriteFrame("levelBtn_select.png", point - Vec2{0, 25}, this);
         selectHalo->setOpacity(underLock ? 0 : 170);
         selectHalo->run(forever(scaleThrough({{0.3f, 1.2f}, {0.3f, 0.9f}})));
-        setBtnEnabled(!underLock);
+        if (underLock) {
+            menu->setEnabled(false);
+            menu->setTag(lockedMenuTag);
+        }
     }
+}
+
+void LevelButton::setBtnEnabled(bool enabled)
+{
+    if (auto* menu = childByTag<Menu>(lockedMenuTag))
+        menu->setEnabled(enabled);
 }
 
 void LevelButton::liftLock()

@@ -18,15 +18,17 @@ public:
 
     /// The callback's sender has the level as its tag.
     void createBtn(MenuCallback callback, int level, Vec2 point);
-    void setBtnEnabled(bool enabled) { menu->setEnabled(enabled); }
+    /// Reaches only the menu of a highest unlocked level that the chapter lock keeps shut.
+    void setBtnEnabled(bool enabled);
     /// Wakes the button if the chapter lock had been keeping it shut.
     void liftLock();
-    float getPosY() const { return menu->y(); }
+    float getPosY() const { return posY; }
 
 private:
-    Menu* menu = nullptr;
     /// Null on all but the highest unlocked level; transparent under the lock.
     Sprite* selectHalo = nullptr;
+    /// Of the point that the button was built at.
+    float posY = 0;
 };
 
 } // namespace zelvit

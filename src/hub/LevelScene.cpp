@@ -123,7 +123,7 @@ void LevelScene::createBtn(Node* layer)
         lockLayer = LockLayer::create();
         lockLayer->initLock(data.lockLevel);
         layer->addChild(lockLayer, LockZ);
-        placeLock();
+        placeLock(levelButtons[std::min(data.lockLevel, closingLevel) - 1]->getPosY());
     }
     addMilestoneMarker(layer);
 
@@ -142,30 +142,51 @@ void LevelScene::addMilestoneMarker(Node* layer)
         ->run(forever(sequence(moveTo(0.45f, low), moveTo(0.45f, low + Vec2{0, 20}))));
 }
 
-void LevelScene::placeLock()
+void LevelScene::placeLock(float buttonY)
 {
-    const LevelButton* carrier = levelButtons[std::min(gameData().lockLevel, closingLevel) - 1];
-    lockLayer->setY(carrier->getPosY() - 0.05f * visibleSize().height);
-    const float scrollHeight = std::min(lockLayer->y() + 1.7f * lockLayer->height(), mapContent->height());
-    scrollView->setContentSize({mapContent->width(), scrollHeight});
+    lockLayer->setY(buttonY - 0.05f * visibleSize().height);
+    scrollView->setContentSize({mapContent->width(), scrollHeight()});
+}
+
+Vec2 LevelScene::nextLockPos() const
+{
+    const int next = gameData().lockLevel + levelsPerChapter;
+    return next <= closingLevel ? buttonPoint(next) : Vec2{};
+}
+
+float LevelScene::scrollHeight() const
+{
+    if (!lockLayer)
+        return mapContent->height();
+    return std::min(lockLayer->y() + 1.7f * lockLayer->height(), mapContent->height());
+}
+
+float LevelScene::minOffsetX() const
+{
+    return scrollView->width() - mapContent->width();
+}
+
+float LevelScene::minOffsetY() const
+{
+    return scrollView->height() - mapContent->height();
 }
 
 void LevelScene::updataLock()
 {
     for (LevelButton* button : levelButtons)
         button->liftLock();
+    const Vec2 next = nextLockPos();
     gameData().lockLevel += levelsPerChapter;
     store(StoreKey::lockLevel, gameData().lockLevel);
     lockLayer->nextLockLevel();
-    placeLock();
+    placeLock(next.y);
 }
 
 void LevelScene::scrollViewDidScroll(ScrollView* view)
 {
     // The view may bounce at the lock, but never past the ends of the picture.
-    const float minOffsetX = view->width() - mapContent->width();
-    const float minOffsetY = view->height() - mapContent->height();
-    const Vec2 inside = glm::min(glm::max(view->contentOffset(), Vec2{minOffsetX, minOffsetY}), Vec2{0, 0});
+    const Vec2 inside =
+        glm::min(glm::max(view->contentOffset(), Vec2{minOffsetX(), minOffsetY()}), Vec2{0, 0});
     if (inside != view->contentOffset())
         view->setContentOffset(inside);
 }

@@ -57,8 +57,15 @@ private:
     void initLevelBg();
     void createBtn(Node* layer);
     void addMilestoneMarker(Node* layer);
-    /// Stands the lock on the button of `GameData::lockLevel`, and ends the scrolling just above it.
-    void placeLock();
+    /// Stands the lock on the line of a button at `buttonY`, and ends the scrolling just above it.
+    void placeLock(float buttonY);
+    /// The point of the button that the lock moves to at the next unlock; none at the end of the map.
+    Vec2 nextLockPos() const;
+    /// How far the map scrolls: to a little above the lock, and at most to its top.
+    float scrollHeight() const;
+    /// The lowest content offsets, at the right and the top ends of the whole map.
+    float minOffsetX() const;
+    float minOffsetY() const;
     void scrollViewDidScroll(ScrollView* view) override;
     void levelCallback(MenuItem* sender);
     /// Opens the entry dialog of `GameData::currentLevel`.

@@ -10,6 +10,9 @@ namespace {
 
 enum Z { PadlockZ = 10, BannerZ, CaptionZ, RangeZ };
 
+/// The chapter's range of levels on the banner.
+constexpr int rangeTag = 1;
+
 struct Cloud {
     int picture;
     Vec2 point;
@@ -56,10 +59,11 @@ void LockLayer::initLock(int level)
     const Canvas canvas = Canvas::inDesignSpace(this);
     canvas.picture("lock_banner.png", {338, 303}, BannerZ);
     const Sprite* caption = canvas.picture(localised("level_locked_%d.png"), {320, 286}, CaptionZ);
-    rangeLabel = Utils::addLabel("", Fonts::display, 30, this,
-                                 {caption->x() + height() * 0.025f, height() * 0.2667f}, RangeZ, {});
-    rangeLabel->setAnchor(Anchor::middleLeft);
-    rangeLabel->setOutline(TextColor::darkBrown, 3);
+    Label* range = Utils::addLabel("", Fonts::display, 30, this,
+                                   {caption->x() + height() * 0.025f, height() * 0.2667f}, RangeZ, {});
+    range->setAnchor(Anchor::middleLeft);
+    range->setOutline(TextColor::darkBrown, 3);
+    range->setTag(rangeTag);
     updataLock();
 }
 
@@ -72,7 +76,8 @@ void LockLayer::nextLockLevel()
 
 void LockLayer::updataLock()
 {
-    rangeLabel->setText(formatText("%d-%d", lockedLevel, lockedLevel + levelsPerChapter - 1));
+    if (auto* range = childByTag<Label>(rangeTag))
+        range->setText(formatText("%d-%d", lockedLevel, lockedLevel + levelsPerChapter - 1));
 }
 
 void LockLayer::menuCllbakc(MenuItem* sender)

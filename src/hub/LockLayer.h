@@ -26,7 +26,6 @@ private:
 
     int lockedLevel = 0;
     MenuItem* lockItem = nullptr;
-    Label* rangeLabel = nullptr;
 };
 
 } // namespace zelvit

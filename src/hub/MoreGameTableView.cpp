@@ -3,10 +3,17 @@
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
 
+#include <cstdlib>
+
 namespace zelvit {
 namespace {
 
 constexpr const char* cellFrame = "more_game_cell.png";
+constexpr const char* cellButtonFrame = "more_game_cell_btn.png";
+
+/// Tags within a cell: its box, and on the box the unseen label that tells the cell's game.
+constexpr int boxTag = 1;
+constexpr int gameNumberTag = 123;
 
 void openGame(int game)
 {
@@ -36,17 +43,29 @@ void MoreGameTableView::createTableView()
     addTable({mask.width, mask.height * 0.982f}, boxSize, {width() - mask.width / 2, 0.3988f * height()});
 }
 
+void MoreGameTableView::fillCell(Node* cell, int index)
+{
+    cell->addChild(cellBox(index), 0, boxTag);
+}
+
 Node* MoreGameTableView::cellBox(int index)
 {
     Sprite* box = Sprite::fromFrame(cellFrame);
     box->setCascadesOpacity(true);
     box->setPosition(boxSize.centre());
-    const Canvas canvas = Canvas::inPointsOf(box, bindMenu(this, &MoreGameTableView::menuCallback));
+    const Canvas canvas = Canvas::inPointsOf(box);
     canvas.picture(formatText("game_icon_%d.png", games[index]), boxSize.at(0.155f, 0.5f));
+    Label* gameNumber = Utils::addLabel(formatText("%d", games[index]), Fonts::system, 1, box, {0, 0}, 0, {});
+    gameNumber->setTag(gameNumberTag);
+    gameNumber->setVisible(false);
 
     // The whole cell takes the tap; the button is only its sign.
     const Vec2 corner = boxSize.at(0.81f, 0.25f);
-    canvas.button("more_game_cell_btn.png", games[index], corner, 0)->setEnabled(false);
+    Sprite* pressed = Sprite::fromFrame(cellButtonFrame);
+    pressed->setColor(TextColor::grey);
+    Utils::addSpriteMenu(Sprite::fromFrame(cellButtonFrame), pressed,
+                         bindMenu(this, &MoreGameTableView::menuCallback), games[index], corner, box)
+        ->setEnabled(false);
     canvas.picture(localised("download_%d.png"), corner, 1);
     return box;
 }
@@ -58,7 +77,10 @@ void MoreGameTableView::menuCallback(MenuItem* sender)
 
 void MoreGameTableView::cellTouched(int index)
 {
-    openGame(games[index]);
+    const Node* cell = table()->cell(index);
+    const Node* box = cell ? cell->childByTag(boxTag) : nullptr;
+    if (const auto* game = box ? box->childByTag<Label>(gameNumberTag) : nullptr)
+        openGame(std::atoi(game->text().c_str()));
 }
 
 } // namespace zelvit

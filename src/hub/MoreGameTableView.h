@@ -17,7 +17,7 @@ private:
     void menuCallback(MenuItem* sender);
 
     int numberOfCells() const override { return static_cast<int>(games.size()); }
-    void fillCell(Node* cell, int index) override { cell->addChild(cellBox(index)); }
+    void fillCell(Node* cell, int index) override;
     void cellTouched(int index) override;
 
     Size boxSize;

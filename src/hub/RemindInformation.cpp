@@ -80,10 +80,10 @@ bool RemindInformation::init()
 
 void RemindInformation::addEvent()
 {
-    addTouchListener({.began = [](const Touch&) { return true; },
-                      .ended = [this](const Touch&) { skip(); },
-                      .swallows = false},
-                     -2);
+    touchListener = addTouchListener({.began = [](const Touch&) { return true; },
+                                      .ended = [this](const Touch&) { skip(); },
+                                      .swallows = false},
+                                     -2);
 }
 
 void RemindInformation::initSkin()
@@ -106,6 +106,8 @@ void RemindInformation::actionCallback()
 {
     if (bannerIndex == bannerVec.size()) {
         gameData().remindVec.clear();
+        if (touchListener)
+            touchListener->remove();
         removeFromParent();
         return;
     }

@@ -36,6 +36,8 @@ private:
     /// How many banners have been started.
     std::size_t bannerIndex = 0;
     bool canTouch = false;
+    /// Hears the taps that skip a banner, ahead of everything on the map.
+    Weak<TouchListener> touchListener;
 };
 
 } // namespace zelvit

@@ -49,6 +49,10 @@ TEST_F(LevelEntry, OffersTheStagesUpToTheFirstWithoutStars)
         for (const int stage : {1, 2, 3}) {
             tapTab(stage);
             EXPECT_EQ(gameData().currentStage, std::min(stage, next));
+            // The flash follows the chosen tab.
+            const Node* tab = game->picture(formatText("xg_bq_%d_", std::min(stage, next)));
+            EXPECT_NEAR(game->find<Armature>(game->find<CheckedLayer>())->worldBox().centre().x,
+                        tab->worldBox().centre().x, 2);
         }
     }
 }
@@ -93,6 +97,7 @@ TEST_F(LevelEntry, ClosingInTimeCostsNothingAndPowerOnceTakenStartsTheStage)
     EXPECT_FALSE(stageStarts());
     EXPECT_EQ(gameData().power, 15);
     EXPECT_EQ(gameData().openPopupTag, TAG_POPUP_NONE);
+    EXPECT_FALSE(CheckedLayer::powerLogo);
 
     openLevel(*game, 2);
     tapStart();
