@@ -31,6 +31,16 @@ Saved owning(std::initializer_list<int> items, Saved saved = {})
     return saved;
 }
 
+/// A save in which this grill is in use in place of the starter grill, which would come first.
+Saved withGrill(int id, Saved saved = {})
+{
+    saved[StoreKey::upgradeState(GROUP_GRILL + 1)] = UPGRADE_OWNED;
+    saved[StoreKey::upgradeActive(GROUP_GRILL + 1)] = 0;
+    saved[StoreKey::upgradeState(id)] = UPGRADE_OWNED;
+    saved[StoreKey::upgradeActive(id)] = 1;
+    return saved;
+}
+
 class Restaurant : public GameTest {
 protected:
     /// Starts a stage and waits until the shelves are in. With a `menu`, guests order from that and nothing
@@ -187,6 +197,40 @@ TEST_F(Restaurant, AServedGuestLeavesTheBillAndATipOnTheTable)
     EXPECT_EQ(game->pictures("gs_star_t.png").size(), 1u);
 }
 
+TEST_F(Restaurant, TheBlackboardShowsTheGrillInUseNoDrinkAndGoesUpWhenNobodyWantsItsDish)
+{
+    // One seat, so that nobody else wants the egg.
+    open(2, 1, withGrill(1102), {friedEgg});
+    cook({101});
+    const Guest* guest = nextGuest();
+    game->tap(guest->orderBox);
+    Blackboard* board = game->find<Blackboard>();
+    EXPECT_NE(game->picture("csKitchenWare_500001_02.png", board), nullptr);
+
+    board->updataRecipe(2003);
+    EXPECT_EQ(board->dishId, friedEgg);
+    EXPECT_NE(game->picture("food_101.png", board), nullptr);
+    Recipe* drink = Recipe::create();
+    drink->BlackboardSkin(friedEgg, 0, true);
+    EXPECT_THAT(game->pictures("", drink), IsEmpty());
+
+    // Without a waffle machine in use, a waffle shows the first one.
+    const auto& recipes = gameData().finishVec;
+    const auto waffle =
+        std::ranges::find(recipes, COOK_TOOL_HFBJ, [](const auto& items) { return items.back(); });
+    ASSERT_NE(waffle, recipes.end());
+    Recipe* waffleRecipe = Recipe::create();
+    waffleRecipe->BlackboardSkin(firstDish + static_cast<int>(waffle - recipes.begin()), 0, false);
+    EXPECT_NE(game->picture("csKitchenWare_500002_01.png", waffleRecipe), nullptr);
+
+    game->wait(3);
+    game->tap(guest->hitArea);
+    ASSERT_TRUE(guest->served);
+    EXPECT_TRUE(board->shown);
+    game->wait(1.3);
+    EXPECT_FALSE(board->shown);
+}
+
 TEST_F(Restaurant, QuickTapsFillOneBubbleEachAndTheLastOneOutTakesTheTrayAway)
 {
     open(2, 1);
@@ -262,7 +306,8 @@ TEST_F(Restaurant, AParkedDishDoesNotBurnAndIsServedFromTheSlot)
 
 TEST_F(Restaurant, FiftyHeartsStartAFeverInWhichNobodyLosesPatience)
 {
-    open(9, 1, owning({1104}));
+    open(9, 1, owning({}, withGrill(1104)));
+    ASSERT_NE(game->picture("jg_4.png"), nullptr);
     // The player may be in the middle of a tap or a phone call when it begins.
     const auto lastCalm = std::make_shared<double>();
     runningScene()->run(forever(sequence(delay(0.05f), call([this, lastCalm] {

@@ -21,9 +21,9 @@ int groupOfTool(int tool)
 
 } // namespace
 
-void Recipe::BlackboardSkin(int dishId)
+void Recipe::BlackboardSkin(int dishId, float, bool isDrink)
 {
-    if (!isDish(dishId))
+    if (!isDish(dishId) || isDrink)
         return;
     setCascadesOpacity(true);
     const Canvas canvas = Canvas::inDesignSpace(this);
@@ -51,7 +51,7 @@ bool Blackboard::init()
     return true;
 }
 
-void Blackboard::updataRecipe(int id)
+void Blackboard::updataRecipe(int id, float)
 {
     if (id >= firstDrink)
         return;
@@ -59,7 +59,7 @@ void Blackboard::updataRecipe(int id)
     if (recipe)
         recipe->removeFromParent();
     recipe = Recipe::create();
-    recipe->BlackboardSkin(id);
+    recipe->BlackboardSkin(id, 0, false);
     addChild(recipe, 2);
 }
 

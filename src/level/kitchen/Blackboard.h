@@ -9,7 +9,8 @@ namespace zelvit {
 class Recipe : public Layer {
 public:
     static Recipe* create() { return engine::create<Recipe>(); }
-    void BlackboardSkin(int dishId);
+    /// Drinks have no recipe: with `isDrink` nothing is written.
+    void BlackboardSkin(int dishId, float, bool isDrink);
 };
 
 class Blackboard : public Layer {
@@ -18,7 +19,7 @@ public:
     bool init() override;
 
     /// Drinks and snacks have no recipe, and leave the board as it is.
-    void updataRecipe(int id);
+    void updataRecipe(int id, float = 0);
     void showBlackboard(bool show);
 
     Sprite* board = nullptr;

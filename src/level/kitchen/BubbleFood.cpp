@@ -11,6 +11,14 @@ BubbleFood::BubbleFood(std::function<void()> onEmptied) : emptied(std::move(onEm
     setCascadesOpacity(true);
 }
 
+void BubbleFood::setMenuTag(bool left, int count)
+{
+    isLeft = left;
+    int& trayCount = left ? leftTrayCount : rightTrayCount;
+    if (trayCount == 0)
+        trayCount = count;
+}
+
 void BubbleFood::initFoodAndBtnDelay(int id)
 {
     foodId = id;
@@ -57,7 +65,17 @@ void BubbleFood::menuCallback(MenuItem*)
     foodButton->removeFromParent();
     minusMark->removeFromParent();
     sound().playSound(Sfx::click);
-    emptied();
+
+    // A food that is still flying in keeps its bubble taken, and the tray with it.
+    const auto& tray = isLeft ? GameScene::gLeftBubbleVec : GameScene::gRightBubbleVec;
+    if (tray.empty())
+        return;
+    int stillTaken = isLeft ? leftTrayCount : rightTrayCount;
+    for (const BubbleFood* bubble : tray)
+        if (bubble->foodId == 0)
+            --stillTaken;
+    if (stillTaken == 0)
+        emptied();
 }
 
 } // namespace zelvit

@@ -8,13 +8,15 @@ namespace zelvit {
 
 class BubbleFood : public Sprite {
 public:
-    /// `onEmptied` runs after the player has taken the food out.
+    /// `onEmptied` runs when the player has taken the last food out of the bubble's tray.
     static BubbleFood* create(std::function<void()> onEmptied)
     {
         return engine::create<BubbleFood>(std::move(onEmptied));
     }
     explicit BubbleFood(std::function<void()> onEmptied);
 
+    /// Puts the bubble in the left or the right tray of `count` bubbles.
+    void setMenuTag(bool left, int count);
     /// The bubble is taken at once, and shows the food 0.1 s later, when that has flown in.
     void initFoodAndBtnDelay(int id);
     /// The bubbles of the station that is not selected are dim and take no tap.
@@ -24,6 +26,9 @@ public:
     int foodId = 0;
     /// The food is showing.
     bool filled = false;
+    bool isLeft = false;
+    /// The size of the bubble's tray, kept on the side of its tray.
+    int leftTrayCount = 0, rightTrayCount = 0;
 
 private:
     void initFoodSkin();

@@ -4,21 +4,28 @@
 #include "core/ui/Utils.h"
 
 namespace zelvit {
+namespace {
 
-StationClock::StationClock(Kind clockKind, float seconds)
-    : kind(clockKind),
-      timer(ProgressTimer::create(kind == Kind::Cooking ? "csClock_t_g.png" : "csClock_t_o.png",
+bool isBurnLocation(int location)
+{
+    return location == LOCATION_LEFT_BURN || location == LOCATION_RIGHT_BURN;
+}
+
+} // namespace
+
+StationClock::StationClock(int location, float seconds)
+    : timer(ProgressTimer::create(isBurnLocation(location) ? "csClock_t_o.png" : "csClock_t_g.png",
                                   ProgressTimer::Type::Radial)),
       duration(seconds)
 {
-    if (kind == Kind::Burning)
-        Utils::addParticle("lz/particle_fire6.plist", {0, 0}, this);
+    if (isBurnLocation(location))
+        Utils::addParticle("lz/particle_fire6.plist", {0, 0}, this, 0, location + Fire);
 
     Node* face = Node::create();
     addChild(face);
-    face->addChild(Sprite::fromFrame("csClock_b.png"));
-    face->addChild(timer);
-    face->addChild(Sprite::fromFrame("csClock_t.png"));
+    face->addChild(Sprite::fromFrame("csClock_b.png"), 0, location + Base);
+    face->addChild(timer, 0, location + Timer);
+    face->addChild(Sprite::fromFrame("csClock_t.png"), 0, location + Cover);
     ActionUtil::bubbleActionBig(face);
 }
 

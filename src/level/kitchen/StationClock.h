@@ -5,20 +5,30 @@
 
 namespace zelvit {
 
+/// Where a station's cooking clock stands. The parts of a clock are tagged from its location + 1.
+enum LOCATION_TYPE { LOCATION_LEFT = 10001, LOCATION_RIGHT = 20001 };
+/// Where a station's burn clock stands.
+inline constexpr int LOCATION_LEFT_BURN = 10101, LOCATION_RIGHT_BURN = 20101;
+
+constexpr int burnLocationOf(LOCATION_TYPE location)
+{
+    return location == LOCATION_LEFT ? LOCATION_LEFT_BURN : LOCATION_RIGHT_BURN;
+}
+
 class StationClock : public Node {
 public:
-    enum class Kind { Cooking, Burning };
+    /// Added to the clock's location for the tags of its parts. Only a burn clock has the fire.
+    enum Part { Base = 1, Timer = 2, Cover = 3, Fire = 4 };
 
-    static StationClock* create(Kind kind, float seconds)
+    /// A burn clock at a burn location, a cooking clock elsewhere.
+    static StationClock* create(int location, float seconds)
     {
-        return engine::create<StationClock>(kind, seconds);
+        return engine::create<StationClock>(location, seconds);
     }
-    StationClock(Kind kind, float seconds);
+    StationClock(int location, float seconds);
 
     /// True once the time is up.
     bool advance(float seconds);
-
-    const Kind kind;
 
 private:
     ProgressTimer* timer;

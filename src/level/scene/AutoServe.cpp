@@ -54,7 +54,8 @@ float GameScene::AI_takeSide(int item)
             return drink->food.price;
         }
     }
-    for (Snack* counter : chips) {
+    for (aiFriesIndex = 0; aiFriesIndex < chips.size(); ++aiFriesIndex) {
+        Snack* counter = chips[aiFriesIndex];
         if (counter->itemId == item && counter->count > 0) {
             counter->takeOne();
             return counter->price;

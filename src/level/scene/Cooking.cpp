@@ -66,22 +66,21 @@ void pop(Node* node)
     ActionUtil::bubbleAction(node, 0.07f);
 }
 
-Armature* addLoop(std::string_view name, Vec2 position, const Node* machine, int zAbove)
+Armature* addLoop(std::string_view name, Vec2 position, const Node* machine, int zAbove, int tag)
 {
     return Utils::addArmature(name, Armature::Loop::Forever, Anchor::middle, position, machine->parent(),
-                              machine->zOrder() + zAbove);
+                              machine->zOrder() + zAbove, tag);
 }
 
 } // namespace
 
 void GameScene::initBubble(Station& station)
 {
-    const auto removeTrayIfEmpty = [this, &station] {
-        if (std::ranges::all_of(station.bubbles, isEmpty))
-            removeTray(station);
-    };
-    for (const Vec2 place : toolOf(station.tool).tray) {
-        BubbleFood* bubble = station.bubbles.emplace_back(BubbleFood::create(removeTrayIfEmpty));
+    const std::span<const Vec2> tray = toolOf(station.tool).tray;
+    for (const Vec2 place : tray) {
+        BubbleFood* bubble =
+            station.bubbles.emplace_back(BubbleFood::create([this, &station] { removeTray(station); }));
+        bubble->setMenuTag(station.isLeft, static_cast<int>(tray.size()));
         bubble->setPosition(Utils::setAbsolutePos(place));
         kitchenLayer->addChild(bubble, trayZ);
         ActionUtil::bubbleAction(bubble, 0.03f * static_cast<float>(station.bubbles.size()));
@@ -141,10 +140,10 @@ void GameScene::cookMenuCallback(MenuItem* sender)
     sound().startLoop(tool.loop, tool.sound);
     if (station.tool == COOK_TOOL_STJ) {
         startFrying(items);
-        cookingMask(station, Utils::setAbsolutePos(tool.cookButton));
+        cookingMask(station.location, Utils::setAbsolutePos(tool.cookButton));
     } else {
         startCooking(station, items);
-        cookingMask(station, station.machine->position() - station.machine->size().at(0, 0.5f));
+        cookingMask(station.location, station.machine->position() - station.machine->size().at(0, 0.5f));
     }
     if (!station.isLeft)
         moveLessonOn(Deed::CookingStarted);
@@ -153,7 +152,7 @@ void GameScene::cookMenuCallback(MenuItem* sender)
 void GameScene::startCooking(Station& station, const std::vector<int>& items)
 {
     Sprite* machine = station.machine;
-    if (station.tool == COOK_TOOL_HFBJ)
+    if (machine == waffleMachine())
         machine->setFrame(formatText("hfbj_close_%d.png", waffleLevel));
     machine->setOpacity(0);
 
@@ -166,15 +165,16 @@ void GameScene::startCooking(Station& station, const std::vector<int>& items)
 
     const Tool& tool = toolOf(station.tool);
     station.effects = {addLoop(formatText(tool.animation, levelOf(station)),
-                               Utils::setAbsolutePos(tool.animationPlace), machine, 10),
-                       addLoop("yanwudonghua", machine->position(), machine, 11)};
+                               Utils::setAbsolutePos(tool.animationPlace), machine, 10,
+                               cookingAnimationTag(station.tool)),
+                       addLoop("yanwudonghua", machine->position(), machine, 11, smokeTag(station.tool))};
 }
 
-void GameScene::cookingMask(Station& station, Vec2 position)
+void GameScene::cookingMask(LOCATION_TYPE location, Vec2 point)
 {
-    station.cookingClock =
-        StationClock::create(StationClock::Kind::Cooking, cookingSeconds(levelOf(station)));
-    station.cookingClock->setPosition(position);
+    Station& station = stationAt(location);
+    station.cookingClock = StationClock::create(location, cookingSeconds(levelOf(station)));
+    station.cookingClock->setPosition(point);
     kitchenLayer->addChild(station.cookingClock, clockZ);
     sound().startLoop(toolOf(station.tool).clockLoop, Sfx::cookingClock);
     schedule(&GameScene::cookingCallback);
@@ -213,7 +213,7 @@ void GameScene::finishCooking(Station& station)
         sound().playSound(Sfx::dishReady);
         ActionUtil::smogAnimation(
             Utils::addSpriteFrame("smog_1.png", station.machine->position(), kitchenLayer, 20));
-        breakUpMask(station, clock->position());
+        breakUpMask(burnLocationOf(station.location), clock->position());
     }
     if (station.isLeft)
         return;
@@ -225,8 +225,8 @@ void GameScene::finishCooking(Station& station)
 void GameScene::showFailure(Station& station)
 {
     sound().playSound(Sfx::dishFailed);
-    station.effects.emplace_back(
-        addLoop("yanwudonghuahei", station.machine->position(), station.machine, 11));
+    station.effects.emplace_back(addLoop("yanwudonghuahei", station.machine->position(), station.machine, 11,
+                                         blackSmokeTag(station.tool)));
 }
 
 void GameScene::removeEffects(Station& station)
@@ -244,10 +244,11 @@ Toggle* GameScene::addDishTick(int tag, Vec2 position)
     return tick;
 }
 
-void GameScene::breakUpMask(Station& station, Vec2 position)
+void GameScene::breakUpMask(int location, Vec2 point)
 {
-    station.burnClock = StationClock::create(StationClock::Kind::Burning, burnSeconds(levelOf(station)));
-    station.burnClock->setPosition(position);
+    Station& station = stationAt(location);
+    station.burnClock = StationClock::create(location, burnSeconds(levelOf(station)));
+    station.burnClock->setPosition(point);
     kitchenLayer->addChild(station.burnClock, clockZ);
     sound().startLoop(toolOf(station.tool).burnLoop, Sfx::burnWarning);
     schedule(&GameScene::updataBreakUp);

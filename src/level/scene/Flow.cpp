@@ -90,8 +90,9 @@ void GameScene::initSkin()
     bin = Armature::create("ljt");
     bin->setAnchor(Anchor::middleTop);
     bin->setPosition(Utils::setAbsolutePos(68, 217));
-    kitchenLayer->addChild(bin, 2);
+    kitchenLayer->addChild(bin, 2, binTag + armatureTagOffset);
     binArea = kitchen().picture("lajitongAnniu.png", {39, 120}, 3);
+    binArea->setTag(binTag);
     binArea->setOpacity(0);
 }
 

@@ -33,8 +33,9 @@ void GameScene::initSTJ(bool locked, int level)
     friesMachine = Armature::create(formatText("stj_dh_lv%d", level));
     friesMachine->setAnchor(Anchor::middleTop);
     friesMachine->setPosition(Utils::setAbsolutePos(194, topOfLevel.at(level - 1)));
-    kitchenLayer->addChild(friesMachine, 5);
+    kitchenLayer->addChild(friesMachine, 5, friesMachineTag + armatureTagOffset);
     leftStation.machine = kitchen().picture("shutiaojiAnniu.png", {193, 165}, 5);
+    leftStation.machine->setTag(friesMachineTag);
     leftStation.machine->setOpacity(0);
     gCookLeftType = COOK_TOOL_STJ;
 

@@ -4,6 +4,7 @@
 
 #include "level/LevelRules.h"
 #include "level/kitchen/LockSeller.h"
+#include "level/kitchen/StationClock.h"
 #include "level/kitchen/Ticks.h"
 #include "tutorial/GuideState.h"
 
@@ -17,7 +18,6 @@ class Guest;
 class Harvest;
 class ReadyLayer;
 class Snack;
-class StationClock;
 
 class GameScene : public Layer, private LockSeller {
 public:
@@ -57,6 +57,16 @@ public:
     static constexpr int holdingTickTag = 31001;
     static constexpr int toolTickTag(int tool) { return tool + 100; }
     static constexpr int dishTickTag(int tool) { return tool + 1000; }
+    static constexpr int binTag = 3001;
+    /// The clear area over the fries machine's skeleton.
+    static constexpr int friesMachineTag = 3005;
+    /// Added to the tag of a station or the bin for the tag of its skeleton.
+    static constexpr int armatureTagOffset = 100;
+    /// While a station cooks, its animation has the number that its dish tick has afterwards.
+    static constexpr int cookingAnimationTag(int tool) { return dishTickTag(tool); }
+    static constexpr int smokeTag(int tool) { return tool + 10000; }
+    /// Over a failed dish.
+    static constexpr int blackSmokeTag(int tool) { return dishTickTag(tool) + 99000; }
 
     // Cooks and serves every order by itself; nothing in the game starts it (AutoServe.cpp)
 
@@ -75,6 +85,8 @@ private:
     /// One of the two places to cook: on the right the grill, on the left the waffle or the fries machine.
     struct Station {
         const bool isLeft;
+        /// Where its clocks stand.
+        const LOCATION_TYPE location;
         const int& tool;
         std::vector<Weak<BubbleFood>>& bubbles;
         Weak<Node>& cookButton;
@@ -198,15 +210,27 @@ private:
     /// Shows a station's tray as selected or not; unless `other`, also hides the other's cook button.
     void updataCookTool(bool left, bool selected, bool other);
     void tickFinishCallback(Toggle* sender);
+    /// Of the tool that a dish tick's dish comes from, or of the holding slot.
+    int toolLevelOf(const Toggle* dishTick) const;
     Station& stationOf(int tool) { return tool == COOK_TOOL_JG ? rightStation : leftStation; }
+    /// Of a cooking clock's or a burn clock's location.
+    Station& stationAt(int location)
+    {
+        return location == LOCATION_RIGHT || location == LOCATION_RIGHT_BURN ? rightStation : leftStation;
+    }
+    /// The waffle machine's picture; null in the fries kitchen.
+    Sprite* waffleMachine() const
+    {
+        return gCookLeftType == COOK_TOOL_HFBJ ? leftStation.machine.get() : nullptr;
+    }
     int levelOf(const Station& station) const;
     bool takesIngredients(const Station& station) const;
 
     /// 0 while it is not owned.
     int grillLevel = 0, waffleLevel = 0, friesMachineLevel = 0, holdingSlotLevel = 0;
     Weak<FinishFood> rightFinish, leftFinish, holdingFinish;
-    Station rightStation{false, gCookRightType, gRightBubbleVec, gRightBtn, rightFinish};
-    Station leftStation{true, gCookLeftType, gLeftBubbleVec, gLeftBtn, leftFinish};
+    Station rightStation{false, LOCATION_RIGHT, gCookRightType, gRightBubbleVec, gRightBtn, rightFinish};
+    Station leftStation{true, LOCATION_LEFT, gCookLeftType, gLeftBubbleVec, gLeftBtn, leftFinish};
     Sprite* holdingSlot = nullptr;
     Ticks cookToggles, finishToggles;
 
@@ -220,14 +244,14 @@ private:
     void dropIntoBubble(Sprite* copy, int foodId, BubbleFood* bubble);
     void cookMenuCallback(MenuItem* sender);
     void startCooking(Station& station, const std::vector<int>& items);
-    void cookingMask(Station& station, Vec2 position);
+    void cookingMask(LOCATION_TYPE location, Vec2 point);
     void cookingCallback(float seconds);
     void finishCooking(Station& station);
     void showFailure(Station& station);
     static void removeEffects(Station& station);
     Toggle* addDishTick(int tag, Vec2 position);
-    /// Starts the burn clock; `updataBreakUp` is its step.
-    void breakUpMask(Station& station, Vec2 position);
+    /// Starts the burn clock at `LOCATION_LEFT_BURN` or `LOCATION_RIGHT_BURN`; `updataBreakUp` is its step.
+    void breakUpMask(int location, Vec2 point);
     void updataBreakUp(float seconds);
     static void removeBurnClock(Station& station);
 
@@ -337,6 +361,9 @@ private:
     float AI_takeSide(int item);
     void AI_allFinish(Guest* guest);
     void AI_createChips(int dishId);
+
+    /// The fries counter that the automatic cook takes a portion from.
+    std::size_t aiFriesIndex = 0;
 };
 
 } // namespace zelvit

@@ -110,6 +110,7 @@ void GameScene::initGrill()
     turn(rightStation.tick, !isFirstStage());
     ImageControl::addArmatureFileInfoControl(formatText("skeleton/jg_ggdh_lv%d", grillLevel));
     rightStation.machine = kitchen().picture(formatText("jg_%d.png", grillLevel), {475, 341}, 11);
+    rightStation.machine->setTag(COOK_TOOL_JG);
 }
 
 void GameScene::initWaffleMachine()
@@ -124,8 +125,8 @@ void GameScene::initWaffleMachine()
     if (waffleLevel > 0) {
         addToolTick(leftStation);
     } else {
-        leftStation.machine->setOpacity(notOwnedOpacity);
-        addMachineLock(leftStation.machine, GROUP_WAFFLE_MACHINE, waffleMachineUnlockLevel);
+        waffleMachine()->setOpacity(notOwnedOpacity);
+        addMachineLock(waffleMachine(), GROUP_WAFFLE_MACHINE, waffleMachineUnlockLevel);
     }
 }
 
@@ -193,7 +194,7 @@ void GameScene::buyCookingToolCallback(MenuItem* sender)
     }
     if (group == GROUP_WAFFLE_MACHINE) {
         waffleLevel = 1;
-        leftStation.machine->setOpacity(255);
+        waffleMachine()->setOpacity(255);
     } else {
         friesMachineLevel = 1;
         friesMachine->setOpacity(255);
@@ -279,7 +280,20 @@ void GameScene::tickFinishCallback(Toggle* sender)
         return;
     }
     keepOnly(sender, finishToggles);
-    sound().playSound(Sfx::putDown);
+    if (dishOf(sender) && toolLevelOf(sender) != 0)
+        sound().playSound(Sfx::putDown);
+    else
+        turn(sender, false);
+}
+
+int GameScene::toolLevelOf(const Toggle* dishTick) const
+{
+    switch (dishTick->tag()) {
+    case dishTickTag(COOK_TOOL_JG): return grillLevel;
+    case dishTickTag(COOK_TOOL_HFBJ): return waffleLevel;
+    case dishTickTag(COOK_TOOL_STJ): return friesMachineLevel;
+    default: return holdingSlotLevel;
+    }
 }
 
 } // namespace zelvit
