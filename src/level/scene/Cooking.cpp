@@ -246,6 +246,8 @@ Toggle* GameScene::addDishTick(int tag, Vec2 position)
 
 void GameScene::breakUpMask(Station& station, Vec2 position)
 {
+    // A lesson keeps the clock of a dish that has been taken away until it ends.
+    removeBurnClock(station);
     station.burnClock = StationClock::create(StationClock::Kind::Burning, burnSeconds(levelOf(station)));
     station.burnClock->setPosition(position);
     kitchenLayer->addChild(station.burnClock, clockZ);
@@ -258,6 +260,11 @@ void GameScene::updataBreakUp(float seconds)
     if (gIsGuideing)
         return;
     for (Station* station : {&rightStation, &leftStation}) {
+        if (station->burnClock && !station->dish) {
+            // The dish has been served, binned or parked.
+            removeBurnClock(*station);
+            continue;
+        }
         if (!station->burnClock || !station->burnClock->advance(seconds))
             continue;
         removeBurnClock(*station);
