@@ -397,8 +397,13 @@ TEST_F(Dialogs, ANormalOrderKeepsItsLineUntilItArrives)
     EXPECT_TRUE(wasRefused());
 
     ++gameData().levelMoney;
+    // Cash that is not saved yet: an order that spends none writes nothing at all.
+    gameData().cash = 3;
+    const auto written = std::filesystem::last_write_time(game->saveFile());
     tapTwice(game->picture("dh_pt_an.png"));
     EXPECT_EQ(gameData().levelMoney, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(game->saveFile()), written)
+        << "it spends no cash, and saves nothing";
     EXPECT_EQ(item->count, 9);
     phone();
     tickInPhone(item);
@@ -424,6 +429,7 @@ TEST_F(Dialogs, AnExpressOrderArrivesAtOnceForCash)
     game->tapPicture("dh_js_an.png");
     EXPECT_EQ(drink->count, count + 10);
     EXPECT_EQ(gameData().cash, 0u);
+    EXPECT_EQ(game->saved(StoreKey::cash), 0) << "spent cash is saved at once";
     EXPECT_EQ(gameData().levelMoney, 100 - drink->food.restockPrice);
     EXPECT_EQ(gameData().phoneLinesUsed, 0);
 }

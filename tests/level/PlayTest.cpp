@@ -6,6 +6,7 @@
 #include "level/dialogs/PauseLayer.h"
 #include "level/dialogs/PhoneLayer.h"
 #include "level/guests/Guest.h"
+#include "level/guests/Harvest.h"
 #include "level/kitchen/Blackboard.h"
 #include "level/kitchen/BubbleFood.h"
 #include "level/kitchen/FinishFood.h"
@@ -195,6 +196,15 @@ TEST_F(Restaurant, AServedGuestLeavesTheBillAndATipOnTheTable)
     collectFrom(seatX);
     EXPECT_THAT(game->texts(), Contains("23")) << "10 for the egg, 8 tip and 5 from the register";
     EXPECT_EQ(game->pictures("gs_star_t.png").size(), 1u);
+
+    // The emptied heap stays on the table to the end of the stage, and holds nothing more.
+    const int money = gameData().levelMoney;
+    game->wait(gameData().seatDelay + 2);
+    collectFrom(seatX);
+    EXPECT_EQ(gameData().levelMoney, money);
+    const auto heaps = game->all<Harvest>();
+    ASSERT_EQ(heaps.size(), 1u);
+    EXPECT_THAT(heaps[0]->children(), IsEmpty());
 }
 
 TEST_F(Restaurant, TheBlackboardShowsTheGrillInUseNoDrinkAndGoesUpWhenNobodyWantsItsDish)

@@ -18,6 +18,7 @@ Node* priceFace(int cashPrice)
 void NoWaitUnlock::initSkin(MenuCallback callback, int unlockLevel, int cashPrice, int lockId)
 {
     callback_ = std::move(callback);
+    this->lockId = lockId;
     picture("bxdd_bg.png", {320, 612});
     picture(localised("bxdd_js_%d.png"), {320, 806}, 1);
     Node* caption = picture(localised("bxdd_jsxygq_%d.png"), {0, 679}, 1);
@@ -25,7 +26,7 @@ void NoWaitUnlock::initSkin(MenuCallback callback, int unlockLevel, int cashPric
     Utils::twoCenter(caption, level, visibleSize().width / 2, 10);
     picture(localised("bxdd_bxdd_%d.png"), {320, 576}, 1);
     popInButton("public_ui_close.png", closeTag, {526, 804});
-    popInButton([cashPrice] { return priceFace(cashPrice); }, lockId, {320, 470});
+    popInButton([cashPrice] { return priceFace(cashPrice); }, this->lockId, {320, 470});
     inAction();
 }
 

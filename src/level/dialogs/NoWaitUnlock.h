@@ -15,6 +15,9 @@ public:
     /// dialog with `outAction`.
     void initSkin(MenuCallback callback, int unlockLevel, int cashPrice, int lockId);
 
+    /// The lock that it sells, and its buy button's tag.
+    int lockId = 0;
+
 private:
     void menuCallback(MenuItem* sender) override { callback_(sender); }
 

@@ -48,6 +48,21 @@ Node* expressOrderFace(int price)
     return face;
 }
 
+bool isTicked(const Sprite* tick)
+{
+    return tick->opacity() == 255;
+}
+
+/// Visits the ingredient and the drink that stand on the shelf slot.
+template <class Visit>
+void forItemsOn(int slot, Visit visit)
+{
+    for (const auto* shelf : {&GameScene::gFoodVec, &GameScene::gDrinkVec})
+        for (FoodIngredients* item : *shelf)
+            if (item->food.slot == slot)
+                visit(item);
+}
+
 void restockOrdered(bool express)
 {
     for (FoodIngredients* item : GameScene::gFoodVec)
@@ -123,9 +138,10 @@ void PhoneLayer::addCell(FoodIngredients* item, bool isDrink)
     Utils::holdByLeftEdge(tick);
     tick->setTag(item->food.slot);
     tick->setOpacity(0);
+    ticks.push_back(tick);
     Sprite* touchArea = on.picture("gezi1.png", point, 5);
     touchArea->setOpacity(0);
-    cells.push_back({item, tick, touchArea});
+    cellFrames.push_back(touchArea);
 
     const float top = visibleSize().height;
     on.picture("dh_ui_coin.png", point + top * Vec2{-0.0158f, -0.0482f}, 4);
@@ -175,24 +191,26 @@ bool PhoneLayer::onTouchBegan(const Touch& touch)
 
 void PhoneLayer::toggleCellAt(Vec2 point)
 {
-    const auto cell = std::ranges::find_if(
-        cells, [&](const Cell& each) { return Utils::containsPoint(each.touchArea, point); });
-    if (cell == cells.end())
+    const auto frame = std::ranges::find_if(
+        cellFrames, [&](const Sprite* each) { return Utils::containsPoint(each, point); });
+    if (frame == cellFrames.end())
         return;
+    Sprite* tick = ticks[frame - cellFrames.begin()];
+    bool restocking = false;
+    forItemsOn(tick->tag(), [&](const FoodIngredients* item) { restocking = restocking || !item->ready; });
 
     auto& data = gameData();
-    if (cell->isTicked()) {
+    if (isTicked(tick)) {
         sound().playSound(Sfx::click);
-        cell->tick->setOpacity(0);
+        tick->setOpacity(0);
         --data.phoneLinesUsed;
-    } else if (data.phoneLinesUsed < data.phoneLines && cell->item->ready) {
+    } else if (data.phoneLinesUsed < data.phoneLines && !restocking) {
         sound().playSound(Sfx::click);
         // An earlier stamp may have been cut short, and the next one starts from the tick's scale.
-        cell->tick->stopAllActions();
-        cell->tick->setScale(1);
-        ActionUtil::tickAction(cell->tick);
-        Utils::addParticle(Particles::tapBurst, cell->touchArea->position(), panel(),
-                           cell->tick->zOrder() + 1);
+        tick->stopAllActions();
+        tick->setScale(1);
+        ActionUtil::tickAction(tick);
+        Utils::addParticle(Particles::tapBurst, (*frame)->position(), panel(), tick->zOrder() + 1);
         ++data.phoneLinesUsed;
     } else {
         sound().playSound(Sfx::refused);
@@ -201,9 +219,9 @@ void PhoneLayer::toggleCellAt(Vec2 point)
 
 void PhoneLayer::freeLines()
 {
-    for (const Cell& cell : cells) {
-        if (cell.isTicked()) {
-            cell.tick->setOpacity(0);
+    for (Sprite* tick : ticks) {
+        if (isTicked(tick)) {
+            tick->setOpacity(0);
             --gameData().phoneLinesUsed;
         }
     }
@@ -234,14 +252,17 @@ void PhoneLayer::menuCallback(MenuItem* sender)
 void PhoneLayer::order(bool express)
 {
     int cost = 0;
-    for (const Cell& cell : cells) {
-        cell.item->ordered = cell.isTicked();
-        if (cell.isTicked())
-            cost += cell.item->food.restockPrice;
+    for (const Sprite* tick : ticks) {
+        if (isTicked(tick)) {
+            forItemsOn(tick->tag(), [&](FoodIngredients* item) {
+                item->ordered = true;
+                cost += item->food.restockPrice;
+            });
+        }
     }
     const bool bought = cost > 0 && buy(express, cost);
-    for (const Cell& cell : cells)
-        cell.item->ordered = false;
+    for (const Sprite* tick : ticks)
+        forItemsOn(tick->tag(), [](FoodIngredients* item) { item->ordered = false; });
 
     sound().playSound(bought ? Sfx::phoneOrder : Sfx::refused);
     if (!bought)
@@ -263,7 +284,9 @@ bool PhoneLayer::buy(bool express, int cost)
     restockOrdered(express);
     data.levelMoney -= cost;
     data.moneyChanged = true;
-    data.spendCash(fee);
+    // The level's money is saved with the stage's result; only cash that was spent is saved at once.
+    if (express)
+        data.spendCash(fee);
     return true;
 }
 

@@ -19,14 +19,6 @@ public:
     void putDown();
 
 private:
-    struct Cell {
-        Weak<FoodIngredients> item;
-        Sprite* tick;
-        Sprite* touchArea;
-
-        bool isTicked() const { return tick->opacity() == 255; }
-    };
-
     static constexpr int expressPrice = 10;
 
     void initSkin();
@@ -53,7 +45,10 @@ private:
     void guideFunc1(Node* sender);
     void finishLesson();
 
-    std::vector<Cell> cells;
+    /// The cells' ticks, each tagged with the shelf slot of its cell. A tick is opaque while it is on.
+    std::vector<Sprite*> ticks;
+    /// The cells' touch areas, in the order of `ticks`.
+    std::vector<Sprite*> cellFrames;
     Weak<TouchListener> cellListener;
     Label* linesLabel = nullptr;
     Label* cashLabel = nullptr;

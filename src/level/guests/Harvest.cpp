@@ -10,6 +10,8 @@ namespace zelvit {
 namespace {
 
 constexpr const char* extraFont = "bmFont/green_num.fnt";
+/// The animation of the pile of coins.
+constexpr int pileTag = 501;
 
 /// A step upwards by that share of the screen's height.
 Vec2 up(float share)
@@ -19,18 +21,23 @@ Vec2 up(float share)
 
 } // namespace
 
-void Harvest::initSkin(float x, int grade, int payment, int bonusType, int bonusCoins, bool onUpperRow,
-                       int tipCoins)
+void Harvest::initSkin(float x, int grade, int coins, int bonusType, int registerBonus, bool upperRow,
+                       int tip)
 {
-    coins = payment;
-    registerBonus = bonusCoins;
-    tip = tipCoins;
-    upperRow = onUpperRow;
+    posX = x;
+    this->grade = grade;
+    this->coins = coins;
+    this->bonusType = bonusType;
+    this->registerBonus = registerBonus;
+    this->upperRow = upperRow;
+    this->tip = tip;
+    // Only the hit sprite's drop-in lands the heap.
+    pendingDrops = 1;
 
-    const Vec2 place = Utils::setAbsoluteLeftPos(x, upperRow ? 760 : 690);
+    const Vec2 place = Utils::setAbsoluteLeftPos(posX, upperRow ? 760 : 690);
     hitSprite = Utils::addSpriteFrame("hei.png", place, this, 1);
     hitSprite->setVisible(false);
-    initHarvestAction(hitSprite, 0, call([this] { harvestActionCallFunc(); }));
+    initHarvestAction(hitSprite, 0);
 
     if (bonusType != NoBonus) {
         bonusIcon =
@@ -40,11 +47,11 @@ void Harvest::initSkin(float x, int grade, int payment, int bonusType, int bonus
     }
 
     constexpr std::array pileOfGrade{1, 1, 3, 3, 5};
-    pile = Utils::addArmature(formatText("jinbidonghua%d", pileOfGrade[std::clamp(grade, 1, 5) - 1]),
-                              Armature::Loop::AsAuthored, Anchor::middleBottom, place + up(0.01f), this, 6);
+    Utils::addArmature(formatText("jinbidonghua%d", pileOfGrade[std::clamp(grade, 1, 5) - 1]),
+                       Armature::Loop::AsAuthored, Anchor::middleBottom, place + up(0.01f), this, 6, pileTag);
 }
 
-void Harvest::initHarvestAction(Sprite* sprite, float wait, Action then)
+void Harvest::initHarvestAction(Sprite* sprite, float wait)
 {
     const auto hop = [rest = sprite->position()](float height, float seconds) {
         return sequence(moveTo(seconds, rest + Vec2{0, height}), moveTo(seconds, rest));
@@ -52,7 +59,14 @@ void Harvest::initHarvestAction(Sprite* sprite, float wait, Action then)
     sprite->setScale(0.5f);
     sprite->run(sequence(
         delay(wait), together(scaleTo(0.24f, 1), sequence(hop(40, 0.06f), hop(25, 0.04f), hop(10, 0.02f))),
-        scaleThrough({{0.075f, 1.15f}, {0.05f, 0.85f}, {0.03f, 1}}), std::move(then)));
+        scaleThrough({{0.075f, 1.15f}, {0.05f, 0.85f}, {0.03f, 1}}),
+        call([this] { harvestActionCallFunc(); })));
+}
+
+void Harvest::harvestActionCallFunc()
+{
+    if (--pendingDrops == 0)
+        ready = true;
 }
 
 bool Harvest::containsPoint(Vec2 point) const
@@ -79,10 +93,14 @@ void Harvest::moveAction()
         coin->setOpacity(255 - 30 * i);
         moneyFlyAction(coin, 0.1f * static_cast<float>(i), i == 0);
     }
-    addRisingAmount("bmFont/upNum.fnt", formatText("%d", coins), place + up(0.05f), 3);
+    moveUpAction(Utils::addBMFont("bmFont/upNum.fnt", formatText("%d", coins), {posX, place.y + up(0.05f).y},
+                                  this, 3));
     if (tip > 0)
-        addRisingAmount(extraFont, formatText("+%d", tip), place + up(0.02f), 2, 0.2f);
-    pile->play(1);
+        moveUpAction(
+            Utils::addBMFont(extraFont, formatText("+%d", tip), {posX, place.y + up(0.02f).y}, this, 2),
+            0.2f);
+    if (auto* pile = childByTag<Armature>(pileTag))
+        pile->play(1);
 }
 
 void Harvest::moneyFlyAction(Sprite* coin, float wait, bool first)
@@ -114,16 +132,16 @@ void Harvest::moneyCallFunc()
     sound().playSound(Sfx::coinRegister);
     gameData().levelMoney += coins + registerBonus + tip;
     gameData().moneyChanged = true;
-    pile->removeFromParent();
+    removeChildByTag(pileTag);
     if (registerBonus != 0)
-        addRisingAmount(extraFont, formatText("+%d", registerBonus), coinRegister->position() - up(0.02f), 2);
+        moveUpAction(Utils::addBMFont(extraFont, formatText("+%d", registerBonus),
+                                      coinRegister->position() - up(0.02f), this, 2));
 }
 
-void Harvest::addRisingAmount(const char* font, const std::string& text, Vec2 position, int z, float wait)
+void Harvest::moveUpAction(Label* label, float wait)
 {
-    Label* amount = Utils::addBMFont(font, text, position, this, z);
-    amount->setOpacity(0);
-    ActionUtil::moveUpAction(amount, {}, wait);
+    label->setOpacity(0);
+    ActionUtil::moveUpAction(label, {}, wait);
 }
 
 } // namespace zelvit

@@ -12,10 +12,9 @@ public:
 
     static Harvest* create() { return engine::create<Harvest>(); }
 
-    /// Drops the heap in at `x`. Its `grade`, 1 to 5, sets its size; it is worth `payment + bonusCoins +
-    /// tipCoins`.
-    void initSkin(float x, int grade, int payment, int bonusType, int bonusCoins, bool onUpperRow,
-                  int tipCoins);
+    /// Drops the heap in at `x`. Its `grade`, 1 to 5, sets its size; it is worth `coins + registerBonus +
+    /// tip`.
+    void initSkin(float x, int grade, int coins, int bonusType, int registerBonus, bool upperRow, int tip);
     /// Collects the heap, once: its worth joins the level's money when the first coin reaches the register.
     void moveAction();
     bool containsPoint(Vec2 point) const;
@@ -30,22 +29,30 @@ public:
     int seat = 0;
 
 private:
-    void initHarvestAction(Sprite* sprite, float wait, Action then = {});
-    /// The heap has landed.
-    void harvestActionCallFunc() { ready = true; }
+    void initHarvestAction(Sprite* sprite, float wait);
+    /// A drop-in has ended; the heap has landed with the first.
+    void harvestActionCallFunc();
     void moneyFlyAction(Sprite* coin, float wait, bool first);
     /// Gives a flying coin its trail.
     static void delayCreateParticle(Node* coin);
     /// The first coin, and any later one, has reached the register.
     void moneyCallFunc();
     void moneyCallFuncNormal();
-    void addRisingAmount(const char* font, const std::string& text, Vec2 position, int z, float wait = 0);
+    /// Shows an amount rising and fading.
+    static void moveUpAction(Label* label, float wait = 0);
 
-    Weak<Armature> pile;
+    /// 1 to 5, the size of the pile.
+    int grade = 0;
     int coins = 0;
     int registerBonus = 0;
-    int tip = 0;
+    /// A `Bonus`.
+    int bonusType = NoBonus;
+    /// Drop-ins that have not ended while the heap has not landed.
+    int pendingDrops = 2;
+    /// In the coordinates of the heap's parent.
+    float posX = 0;
     bool upperRow = false;
+    int tip = 0;
 };
 
 } // namespace zelvit

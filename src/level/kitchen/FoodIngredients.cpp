@@ -5,18 +5,24 @@
 #include "level/LevelRules.h"
 
 namespace zelvit {
+namespace {
+
+/// The count of portions.
+constexpr int countTag = 1;
+
+} // namespace
 
 void FoodIngredients::initSkin(const Food& shelfItem, bool asDrink)
 {
     food = shelfItem;
     setFrame(formatText(asDrink ? "finish2_%d.png" : "food_%d.png", food.id));
-    countLabel =
-        Utils::addBMFont("bmFont/gs_num_food.fnt", formatText("%d", count), size().at(0.85f, 0.15f), this, 1);
+    Utils::addBMFont("bmFont/gs_num_food.fnt", formatText("%d", count), size().at(0.85f, 0.15f), this, 1)
+        ->setTag(countTag);
 }
 
 void FoodIngredients::setFountHide()
 {
-    countLabel->setOpacity(0);
+    childByTag(countTag)->setOpacity(0);
 }
 
 void FoodIngredients::minusCount()
@@ -35,7 +41,8 @@ void FoodIngredients::updataLable(bool now)
 {
     if (now)
         count += std::exchange(pending, 0);
-    countLabel->setText(formatText("%d", count));
+    if (auto* label = childByTag<Label>(countTag))
+        label->setText(formatText("%d", count));
 
     if (count == 0 && pending == 0) {
         ActionUtil::bubbleAction(this, 0, 255);

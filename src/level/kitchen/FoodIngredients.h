@@ -35,7 +35,6 @@ private:
     void updataClip(float seconds);
 
     int pending = 0;
-    Weak<Label> countLabel;
     Weak<Sprite> barBack;
     Weak<ProgressTimer> bar;
 };

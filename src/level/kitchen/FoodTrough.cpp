@@ -133,7 +133,8 @@ void FoodTrough::initFoodRight(Node* shelf)
         if (slot.unlocked)
             createDrink(slot);
         else
-            addCounterLock(slot, "gs_ks_x.png", cellOf(slot) + Vec2{0, 30}, 15, shelf);
+            addCounterLock(slot, "gs_ks_x.png", cellOf(slot) + Vec2{0, 30}, 15, shelf,
+                           bindMenu(this, &FoodTrough::drinkLockCallback));
     }
 }
 
@@ -153,6 +154,12 @@ void FoodTrough::createDrink(const kitchenLock& slot)
     GameScene::gDrinkToggleVec.emplace_back(addTick(TickLook::item,
                                                     bindMenu(this, &FoodTrough::drinkToggleCallback),
                                                     food->id, drink->position(), rightShelf, itemZ + 1));
+}
+
+void FoodTrough::drinkLockCallback(MenuItem* sender)
+{
+    if (isCounterSlot(sender->tag()))
+        kitchenLockCallback(sender);
 }
 
 void FoodTrough::drinkToggleCallback(Toggle* sender)

@@ -27,6 +27,8 @@ private:
     /// Puts the next drink that is switched on onto the counter slot.
     void createDrink(const kitchenLock& slot);
     void drinkToggleCallback(Toggle* sender);
+    /// A drink slot's lock was tapped; only counter slots are sold here.
+    void drinkLockCallback(MenuItem* sender);
 
     void slotOpened(const kitchenLock& lock) override { createDrink(lock); }
     Node* dialogParent() const override { return parent(); }

@@ -27,11 +27,15 @@ protected:
     }
 
     /// Adds a lock's button on a layer of its own, which hovers when coins can buy it. The canvas is for its
-    /// labels.
-    Canvas addLock(const kitchenLock& lock, const char* frame, Vec2 position, Node* parent, int z);
+    /// labels. The button calls `onTap`, or else `kitchenLockCallback`.
+    Canvas addLock(const kitchenLock& lock, const char* frame, Vec2 position, Node* parent, int z,
+                   MenuCallback onTap = {});
     /// The lock of a drink or snack slot, with its unlock level `levelDrop` below the centre, or its price.
     void addCounterLock(const kitchenLock& lock, const char* levelFrame, Vec2 position, float levelDrop,
-                        Node* parent);
+                        Node* parent, MenuCallback onTap = {});
+    /// A tap on a lock's button, whose tag is the lock's id: sells the lock. Ids that are no lock's do
+    /// nothing.
+    void kitchenLockCallback(MenuItem* sender);
 
     /// The slot has been paid for and stored, and its lock is gone.
     virtual void slotOpened(const kitchenLock& lock) = 0;
@@ -39,13 +43,14 @@ protected:
     virtual Node* dialogParent() const = 0;
 
 private:
-    void kitchenLockCallback(MenuItem* sender);
     /// The buttons of the pay-to-skip dialog.
     void bxddCallback(MenuItem* sender);
     /// Opens a slot that has been paid for.
     void delaySeatLock(int lockId);
 
+    /// By lock id, while the lock is there.
     std::map<int, Weak<Node>> lockLayers;
+    std::map<int, Weak<Menu>> lockMenus;
     Weak<NoWaitUnlock> noWaitUnlock;
 };
 

@@ -247,6 +247,8 @@ Toggle* GameScene::addDishTick(int tag, Vec2 position)
 void GameScene::breakUpMask(int location, Vec2 point)
 {
     Station& station = stationAt(location);
+    // A lesson keeps the clock of a dish that has been taken away until it ends.
+    removeBurnClock(station);
     station.burnClock = StationClock::create(location, burnSeconds(levelOf(station)));
     station.burnClock->setPosition(point);
     kitchenLayer->addChild(station.burnClock, clockZ);
@@ -259,6 +261,11 @@ void GameScene::updataBreakUp(float seconds)
     if (gIsGuideing)
         return;
     for (Station* station : {&rightStation, &leftStation}) {
+        if (station->burnClock && !station->dish) {
+            // The dish has been served, binned or parked.
+            removeBurnClock(*station);
+            continue;
+        }
         if (!station->burnClock || !station->burnClock->advance(seconds))
             continue;
         removeBurnClock(*station);

@@ -282,6 +282,13 @@ private:
     void reopen(Station& station);
     void showRecipe(int dishId);
 
+    /// While a handler runs: the shelf item or counter under the finger, and the copy of it that flies off.
+    FoodIngredients* touchedIngredient = nullptr;
+    Sprite* carriedIngredient = nullptr;
+    Snack* touchedChips = nullptr;
+    Sprite* carriedChips = nullptr;
+    Snack* touchedSnack = nullptr;
+    Sprite* carriedSnack = nullptr;
     Sprite* binArea = nullptr;
     Armature* bin = nullptr;
     static constexpr float dragStep = 60;

@@ -14,6 +14,7 @@
 #include "level/kitchen/FinishFood.h"
 #include "level/kitchen/FoodIngredients.h"
 #include "level/kitchen/Snack.h"
+#include "tutorial/NewGuideLayer.h"
 
 #include <glm/common.hpp>
 
@@ -35,6 +36,20 @@ void settle(FinishFood* dish)
     dish->stopAllActions();
     dish->setOpacity(255);
 }
+
+/// Clears the members that hold the item under the finger and its copy in flight when a handler returns:
+/// nothing reads them between touches.
+template <class Touched>
+struct Holding {
+    Touched*& touched;
+    Sprite*& carried;
+
+    ~Holding()
+    {
+        touched = nullptr;
+        carried = nullptr;
+    }
+};
 
 void takePortion(Snack* counter, Toggle* tick)
 {
@@ -84,8 +99,9 @@ bool GameScene::touchIngredienisBegan(Vec2 point)
     });
     if (found == gFoodVec.end())
         return false;
-    FoodIngredients* item = *found;
-    showTapOn(item);
+    const Holding holding{touchedIngredient, carriedIngredient};
+    touchedIngredient = *found;
+    showTapOn(touchedIngredient);
 
     const int selected = indexOfSelected(cookToggles);
     if (selected < 0)
@@ -96,13 +112,13 @@ bool GameScene::touchIngredienisBegan(Vec2 point)
     if (!bubble)
         return true;
 
-    Sprite* copy = carryCopyOf(item);
-    ActionUtil::touchFoodAct(copy, 1);
-    dropIntoBubble(copy, item->food.id, bubble);
-    item->minusCount();
+    carriedIngredient = carryCopyOf(touchedIngredient);
+    ActionUtil::touchFoodAct(carriedIngredient, 1);
+    dropIntoBubble(carriedIngredient, touchedIngredient->food.id, bubble);
+    touchedIngredient->minusCount();
     if (!station.isLeft)
         moveLessonOn(Deed::IngredientTaken);
-    if (item->count == 0)
+    if (touchedIngredient->count == 0)
         offerPhoneLesson();
     return true;
 }
@@ -132,19 +148,20 @@ void GameScene::touchDrinkBegan(Vec2 point)
     const int selected = indexOfSelected(gDrinkToggleVec);
     if (selected < 0)
         return;
-    FoodIngredients* drink = gDrinkVec[selected];
-    Guest* guest = guestWaitingFor(drink->food.id, point);
-    if (!guest || !drink->canBeTaken())
+    const Holding holding{touchedIngredient, carriedIngredient};
+    touchedIngredient = gDrinkVec[selected];
+    Guest* guest = guestWaitingFor(touchedIngredient->food.id, point);
+    if (!guest || !touchedIngredient->canBeTaken())
         return;
 
-    showTapOn(drink);
+    showTapOn(touchedIngredient);
     turn(gDrinkToggleVec[selected], false);
-    Sprite* copy = carryCopyOf(drink);
-    ActionUtil::touchFoodAct(copy, 1);
-    ActionUtil::jumpForGuestAction(copy, guest->servingPoint());
-    drink->minusCount();
+    carriedIngredient = carryCopyOf(touchedIngredient);
+    ActionUtil::touchFoodAct(carriedIngredient, 1);
+    ActionUtil::jumpForGuestAction(carriedIngredient, guest->servingPoint());
+    touchedIngredient->minusCount();
     AchievementData::achievementCount(ACH_DRINKS, 1);
-    serve(guest, drink->food.id, drink->food.price);
+    serve(guest, touchedIngredient->food.id, touchedIngredient->food.price);
 }
 
 void GameScene::touchChipsBegan(Vec2 point)
@@ -152,11 +169,13 @@ void GameScene::touchChipsBegan(Vec2 point)
     const int selected = indexOfSelected(chipsToggles);
     if (selected < 0)
         return;
-    Snack* counter = chips[selected];
-    if (Guest* guest = guestWaitingFor(counter->itemId, point)) {
-        ActionUtil::jumpForGuestAction(carryCopyOf(counter), guest->servingPoint());
-        takePortion(counter, chipsToggles[selected]);
-        serve(guest, counter->itemId, counter->price);
+    const Holding holding{touchedChips, carriedChips};
+    touchedChips = chips[selected];
+    if (Guest* guest = guestWaitingFor(touchedChips->itemId, point)) {
+        carriedChips = carryCopyOf(touchedChips);
+        ActionUtil::jumpForGuestAction(carriedChips, guest->servingPoint());
+        takePortion(touchedChips, chipsToggles[selected]);
+        serve(guest, touchedChips->itemId, touchedChips->price);
     }
 }
 
@@ -169,11 +188,13 @@ void GameScene::touchSnackBegan(Vec2 point)
         return guest->isTouchedAt(point) && guest->patience <= fullPatience - patiencePerHeart;
     };
     if (Guest* guest = firstOf(guests, hasLostAHeart)) {
-        Snack* counter = snacks[selected];
+        const Holding holding{touchedSnack, carriedSnack};
+        touchedSnack = snacks[selected];
         sound().playSound(Sfx::give);
-        ActionUtil::jumpForGuestAction(carryCopyOf(counter), guest->servingPoint());
-        takePortion(counter, snackToggles[selected]);
-        guest->eatSnack(counter->level);
+        carriedSnack = carryCopyOf(touchedSnack);
+        ActionUtil::jumpForGuestAction(carriedSnack, guest->servingPoint());
+        takePortion(touchedSnack, snackToggles[selected]);
+        guest->eatSnack(touchedSnack->level);
     }
 }
 
@@ -191,6 +212,8 @@ void GameScene::touchFinishFoodBegan(Vec2 point)
         return;
     Toggle* tick = finishToggles[selected];
     FinishFood* dish = dishOf(tick);
+    if (!dish)
+        return;
 
     const auto orderedIt = [&](const Guest* guest) {
         return guest->takesDishAt(point) && guest->need1 == dish->dishId && !guest->need1Done;
@@ -198,12 +221,17 @@ void GameScene::touchFinishFoodBegan(Vec2 point)
     if (Guest* guest = firstOf(guests, orderedIt)) {
         settle(dish);
         ActionUtil::jumpForGuestAction(dish, guest->servingPoint());
+        // Burning stands still in a lesson, so the lesson's dish takes its clock along.
+        if (gIsGuideing && NewGuideLayer::state == GUIDE_COOK_7)
+            removeBurnClock(rightStation);
         moveLessonOn(Deed::DishServed);
         serve(guest, dish->dishId, dish->price);
         updataToggle(tick);
     } else if (Utils::containsPoint(binArea, point)) {
-        // The first lesson needs its dish for the guest.
-        if (gIsGuideing && lesson == Lesson::FirstOrder)
+        // The first lesson waits for its dish to reach the guest, and a wide screen leaves the bin open. The
+        // step of a lesson that the end of a level cut short stays behind, and must not close the bin.
+        const int step = NewGuideLayer::state;
+        if (gIsGuideing && (step == GUIDE_COOK_6 || step == GUIDE_COOK_7))
             return;
         moveLessonOn(Deed::DishBinned);
         throwAway(dish);
@@ -253,7 +281,7 @@ void GameScene::updataToggle(Toggle* tick)
     if (station.tool == COOK_TOOL_HFBJ)
         station.machine->setFrame(formatText("hfbj_open_%d.png", waffleLevel));
     removeEffects(station);
-    removeBurnClock(station);
+    // The burn clock goes with its next step, which finds the station empty.
     reopen(station);
 }
 
@@ -286,11 +314,12 @@ void GameScene::touchHarvestBeganAndEnd(Vec2 point)
     heap->moveAction();
     std::erase(harvests, heap);
 
-    // A beginner has one seat, and should not have to wait for it.
+    // The emptied heap stays until the level ends, and keeps its seat from the next guest a while longer. A
+    // beginner has one seat, and should not have to wait for it.
     const GameData& data = gameData();
     const float seatDelay = data.seatDelay + (data.unlockedLevel <= 2 ? -2 : 2 * rng().unit());
-    heap->run(
-        sequence(delay(seatDelay), call([this, seat = heap->seat] { seatCallback(seat); }), removeSelf()));
+    heap->setTag(heap->seat);
+    heap->run(sequence(delay(seatDelay), call([this](Node* sender) { seatCallback(sender->tag()); })));
 }
 
 void GameScene::touchBoxBeganAndEnd(Vec2 point)
