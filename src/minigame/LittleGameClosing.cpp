@@ -5,7 +5,6 @@
 #include "level/dialogs/Interstitial.h"
 #include "minigame/Tally.h"
 #include "rewards/Goods.h"
-#include "rewards/RouletteWinLayer.h"
 
 namespace zelvit {
 namespace {
@@ -76,18 +75,13 @@ void LittleGameClosing::inCallback()
 {
     Dialog::inCallback();
     if (showInterstitialIfDue())
-        schedule(&LittleGameClosing::updateAdAward, 0.2f);
+        schedule(&LittleGameClosing::updateAdAward, interstitialPrizeCheckSeconds);
 }
 
 void LittleGameClosing::updateAdAward()
 {
-    auto& data = gameData();
-    data.adRewardPending = false;
-    if (!std::exchange(data.adRewardFixedPrize, false))
-        return;
-    unschedule(&LittleGameClosing::updateAdAward);
-    if (rng().index(2) == 0)
-        RouletteWinLayer::open(RouletteWinLayer::getIndexWithSelf());
+    if (takeInterstitialPrize())
+        unschedule(&LittleGameClosing::updateAdAward);
 }
 
 void LittleGameClosing::menuCallback(MenuItem* sender)

@@ -14,8 +14,10 @@
 #include "level/kitchen/Snack.h"
 #include "level/scene/GameScene.h"
 #include "support/GameTest.h"
+#include "support/Lessons.h"
 #include "support/LevelPlayer.h"
 #include "support/Progress.h"
+#include "tutorial/NewGuideLayer.h"
 
 namespace zelvit::test {
 namespace {
@@ -149,6 +151,77 @@ TEST_F(Restaurant, BoughtOvertimeBringsMoreGuestsAndIsOfferedOnce)
     EXPECT_EQ(game->saved(StoreKey::stageProgress), stageNumber(2, 1));
 }
 
+TEST_F(Restaurant, TheMoneyMarkComesWithTheSecondStarAndTheClosingKeepsItsOwn)
+{
+    open(2, 1);
+    // Stars at 1, 62 and 100 coins.
+    gameData().targetMoney = 100;
+    const auto showMoney = [&](int money, double seconds = 0.4) {
+        gameData().levelMoney = money;
+        gameData().moneyChanged = true;
+        game->wait(seconds);
+    };
+    const auto litStars = [&] { return game->pictures("gs_star_t.png").size(); };
+
+    showMoney(70);
+    ASSERT_EQ(litStars(), 2u);
+    EXPECT_NE(game->picture("gs_rwwc.png"), nullptr);
+    showMoney(2);
+    EXPECT_EQ(game->picture("gs_rwwc.png"), nullptr) << "the second star went out";
+    showMoney(1000);
+    ASSERT_EQ(litStars(), 3u) << "in one step";
+    EXPECT_EQ(game->picture("gs_rwwc.png"), nullptr);
+    showMoney(100);
+
+    // The closing stamps the missing mark, and the stars go out before the stamp has landed.
+    ASSERT_TRUE(game->waitUntil([&] { return game->picture("gs_rwwwc.png") != nullptr; }, 200));
+    showMoney(2, 0.2);
+    ASSERT_EQ(litStars(), 1u);
+    EXPECT_NE(game->waitFor<OverTimeLayer>(2), nullptr) << "the stage must still end";
+}
+
+TEST_F(Restaurant, NoLessonBeginsOnTheClosingAndNoneOutlastsIt)
+{
+    // When the last egg goes: in the second before the closing, or while the closing stamps its mark.
+    for (const bool beforeTheMark : {true, false}) {
+        SCOPED_TRACE(beforeTheMark ? "before the mark" : "under the mark");
+        open(2, 1, {{StoreKey::restockLessonDone, 0}, {StoreKey::cash, 25}});
+        grillEggs(*game, 6);
+        tapBin();
+        for (int egg = 0; egg < 2; ++egg) {
+            game->tap(GameScene::gFoodVec.at(0));
+            game->wait(0.2);
+        }
+        ASSERT_EQ(GameScene::gFoodVec.at(0)->count, 1);
+
+        if (beforeTheMark) {
+            // The restaurant empties long after time is up; the closing follows a second after it is seen.
+            ASSERT_TRUE(game->waitUntil([&] { return GameScene::gTime == 0 && !game->find<Guest>(); }, 200));
+            game->wait(0.55);
+            ASSERT_EQ(game->picture("gs_rwwwc.png"), nullptr);
+            game->tap(GameScene::gFoodVec.at(0));
+            ASSERT_EQ(NewGuideLayer::state, GUIDE_PHONE_1);
+            game->tap(lessonTapPoint(*game).value());
+            ASSERT_EQ(NewGuideLayer::state, GUIDE_PHONE_2);
+        } else {
+            ASSERT_TRUE(game->waitUntil([&] { return game->picture("gs_rwwwc.png") != nullptr; }, 200));
+            game->tap(GameScene::gFoodVec.at(0));
+        }
+
+        game->tap(game->button(GameScene::OVERTIME_BOUGHT, game->waitFor<OverTimeLayer>(3)));
+        EXPECT_EQ(game->find<NewGuideLayer>(), nullptr);
+        EXPECT_FALSE(GameScene::gIsGuideing);
+        // The phone is a phone again, not the rest of the lesson.
+        game->wait(0.5);
+        press(GameScene::phoneButtonTag);
+        PhoneLayer* phone = game->waitFor<PhoneLayer>();
+        EXPECT_EQ(game->find<NewGuideLayer>(), nullptr);
+        game->tap(game->button(PhoneLayer::Close, phone));
+        game->wait(0.5);
+        EXPECT_EQ(game->find<PhoneLayer>(), nullptr);
+    }
+}
+
 TEST_F(Restaurant, AGuestWhoWalksOutLosesAGuestStageAtOnceAndLeavesNoSoundBehind)
 {
     open(2, 3);
@@ -244,7 +317,7 @@ TEST_F(Restaurant, TheBlackboardShowsTheGrillInUseNoDrinkAndGoesUpWhenNobodyWant
 TEST_F(Restaurant, QuickTapsFillOneBubbleEachAndTheLastOneOutTakesTheTrayAway)
 {
     open(2, 1);
-    game->tap(stock(101));
+    game->tap(GameScene::gFoodVec.at(0));
     game->tap(stock(102));
     game->wait(0.6);
     const auto bubbles = game->all<BubbleFood>();

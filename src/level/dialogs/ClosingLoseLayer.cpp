@@ -53,7 +53,14 @@ void ClosingLoseLayer::initSkin(LoseType type)
 void ClosingLoseLayer::inCallback()
 {
     Dialog::inCallback();
-    showInterstitialIfDue();
+    if (showInterstitialIfDue())
+        schedule(&ClosingLoseLayer::updateAdAward, interstitialPrizeCheckSeconds);
+}
+
+void ClosingLoseLayer::updateAdAward()
+{
+    if (takeInterstitialPrize())
+        unschedule(&ClosingLoseLayer::updateAdAward);
 }
 
 void ClosingLoseLayer::menuCallback(MenuItem* sender)

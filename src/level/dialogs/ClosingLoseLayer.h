@@ -28,6 +28,8 @@ private:
     void menuCallback(MenuItem* sender) override;
     /// The last power icon has landed: pays and restarts.
     void powerCallback();
+    /// Watches for a prize from the interstitial.
+    void updateAdAward();
 };
 
 } // namespace zelvit

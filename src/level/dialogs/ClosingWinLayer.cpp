@@ -128,8 +128,14 @@ void ClosingWinLayer::inCallback()
     Dialog::inCallback();
     for (std::size_t i = 0; i < starSprites.size(); ++i)
         starAction(starSprites[i], 0.5f * static_cast<float>(i));
-    if (!wasFirstStage_ && !offersBonusGame())
-        showInterstitialIfDue();
+    if (!wasFirstStage_ && !offersBonusGame() && showInterstitialIfDue())
+        schedule(&ClosingWinLayer::awardCallback, interstitialPrizeCheckSeconds);
+}
+
+void ClosingWinLayer::awardCallback()
+{
+    if (takeInterstitialPrize())
+        unschedule(&ClosingWinLayer::awardCallback);
 }
 
 void ClosingWinLayer::starAction(Sprite* star, float wait)

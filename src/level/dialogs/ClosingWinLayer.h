@@ -29,6 +29,8 @@ private:
     void starAction(Sprite* star, float wait);
     void starActCallback(Node* star);
     void menuCallback(MenuItem* sender) override;
+    /// Watches for a prize from the interstitial.
+    void awardCallback();
     bool offersBonusGame() const { return bonusMeter >= 100; }
 
     std::vector<Sprite*> starSprites;

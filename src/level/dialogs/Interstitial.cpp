@@ -2,6 +2,9 @@
 
 #include "core/bridge/PlatfromBridge.h"
 #include "core/state/GameData.h"
+#include "rewards/RouletteWinLayer.h"
+
+#include <utility>
 
 namespace zelvit {
 namespace {
@@ -23,6 +26,17 @@ bool showInterstitialIfDue()
         data.adPacingCounter = 0;
     }
     bridge().showInsetAd(resultScreenPlacement);
+    return true;
+}
+
+bool takeInterstitialPrize()
+{
+    auto& data = gameData();
+    data.adRewardPending = false;
+    if (!std::exchange(data.adRewardFixedPrize, false))
+        return false;
+    if (rng().index(2) == 0)
+        RouletteWinLayer::open(RouletteWinLayer::getIndexWithSelf());
     return true;
 }
 

@@ -36,7 +36,7 @@ void OverTimeLayer::initSkin(int guestsLeft)
     picture(localised("jsjs_zcydd_%d.png"), {320, 796}, 1);
     cashLabel = addPurse(*this, gameData().coins);
 
-    Sprite* timeLogo = popIn(picture("jsjs_sj_logo.png", {122, 436}, 1));
+    timeLogo = popIn(picture("jsjs_sj_logo.png", {122, 436}, 1));
     Canvas::inFractionsOf(timeLogo).digits("bmFont/jsjs_num4.fnt", formatText("+%dS", extraSeconds),
                                            {0.5f, 0.2321f});
 

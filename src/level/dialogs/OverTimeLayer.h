@@ -24,6 +24,8 @@ private:
     void menuCallback(MenuItem* sender) override;
 
     Label* cashLabel = nullptr;
+    /// Carries the seconds on offer.
+    Sprite* timeLogo = nullptr;
 };
 
 } // namespace zelvit

@@ -15,6 +15,8 @@ namespace {
 constexpr std::array heartThresholds{48, 36, 24, 12, 1};
 constexpr float secondsPerFrame = 0.1f;
 constexpr int moodAction = 1;
+/// A tick's tag over its item's.
+constexpr int tickTagOffset = 1000;
 
 bool isSmallItem(int id)
 {
@@ -43,22 +45,25 @@ bool Guest::init()
     guestType = rng().pick(data.guestTypeVec);
 
     auto firsts = data.finishModeVec;
-    std::erase_if(firsts,
-                  [&](const FinishMode& mode) { return compareDrink(mode.id) == 0 || dislikes(mode.id); });
+    std::erase_if(firsts, [&](const FinishMode& mode) {
+        return !compareDrink(mode.id, FIRST_NEED) || dislikes(mode.id);
+    });
     if (firsts.empty())
         return false;
     orderMode = rng().pick(firsts);
     need1 = orderMode.id;
 
     auto seconds = data.secondNeedVec;
-    std::erase_if(seconds, [&](int id) { return dislikes(compareDrink(id)); });
-    need2 = seconds.empty() ? 0 : compareDrink(rng().pick(seconds));
+    std::erase_if(seconds, [&](int id) { return dislikes(*compareDrink(id, SECOND_NEED)); });
+    need2 = seconds.empty() ? 0 : *compareDrink(rng().pick(seconds), SECOND_NEED);
     return true;
 }
 
-int Guest::compareDrink(int id)
+std::optional<int> Guest::compareDrink(int id, int mode)
 {
-    return !isDrink(id) || FoodTrough::offersDrink(id) ? id : 0;
+    if (!isDrink(id) || FoodTrough::offersDrink(id))
+        return id;
+    return mode == FIRST_NEED ? std::nullopt : std::optional(0);
 }
 
 bool Guest::dislikes(int item) const
@@ -71,10 +76,11 @@ bool Guest::dislikes(int item) const
     }
 }
 
-void Guest::createRoundabout(int seatNumber)
+void Guest::createRoundabout(int seatNumber, bool computeX)
 {
     seat = seatNumber;
-    seatX = visibleSize().width * 0.0289f + static_cast<float>(seat) * visibleSize().width * 0.2115f;
+    if (computeX)
+        seatX = visibleSize().width * 0.0289f + static_cast<float>(seat) * visibleSize().width * 0.2115f;
     scheduleOnce(&Guest::roundaboutCallback, 0.4f);
     createPerson();
 }
@@ -108,8 +114,10 @@ void Guest::createBox()
     const Canvas box = Canvas::inFractionsOf(orderBox);
     for (int i = maxHearts - 1; i >= 0; --i) {
         const Vec2 place{0.175f * static_cast<float>(i) + 0.15f, 0.23f};
-        heartFrames.emplace_back(box.picture("heart_b.png", place, 3))->setOpacity(0);
-        heartLights.push_back(box.picture("heart_t.png", place, 4));
+        Sprite* frame = heartFrames.emplace_back(box.picture("heart_b.png", place, 3));
+        frame->setOpacity(0);
+        frame->setTag(i);
+        heartLights.emplace_back(box.picture("heart_t.png", place, 4))->setTag(i);
     }
     hearts = maxHearts;
     sound().playSound(Sfx::guestOrders);
@@ -121,24 +129,29 @@ void Guest::createNeed(NEED_STATE layout)
     const Canvas box = Canvas::inFractionsOf(orderBox);
     constexpr float row = 0.545f;
     switch (layout) {
-    case NEED_SINGLE: {
-        const Sprite* item = isDrink(need1) ? box.picture(smallPicture(need1), {0.5f, row}, 2, 0.9f)
-                                            : box.picture(dishPicture(need1), {0.5f, row}, 2, 0.75f);
-        need1Tick = addTick(item->position(), 0.5f);
+    case NEED_SINGLE:
+        need1Icon = isDrink(need1) ? box.picture(smallPicture(need1), {0.5f, row}, 2, 0.9f)
+                                   : box.picture(dishPicture(need1), {0.5f, row}, 2, 0.75f);
+        need1Icon->setTag(need1);
+        need1Tick = addTick(need1Icon->position(), 0.5f);
         need2Done = true;
         break;
-    }
-    case NEED_DISH_AND_SIDE: {
-        const Sprite* dish = box.picture(dishPicture(need1), {0.6f, row}, 2, 0.7f);
-        Sprite* side = box.picture(smallPicture(need2), {0.27f, 0.525f}, 1, 0.85f);
-        side->setAnchor(Anchor::middleBottom);
-        need1Tick = addTick(dish->position(), 0.35f);
-        need2Tick = addTick(side->boundingBox().centre(), 0.35f);
+    case NEED_DISH_AND_SIDE:
+        need1Icon = box.picture(dishPicture(need1), {0.6f, row}, 2, 0.7f);
+        need1Icon->setTag(need1);
+        need2Icon = box.picture(smallPicture(need2), {0.27f, 0.525f}, 1, 0.85f);
+        need2Icon->setTag(need2);
+        need2Icon->setAnchor(Anchor::middleBottom);
+        need1Tick = addTick(need1Icon->position(), 0.35f);
+        need1Tick->setTag(need1 + tickTagOffset);
+        need2Tick = addTick(need2Icon->boundingBox().centre(), 0.35f);
+        need2Tick->setTag(need2 + tickTagOffset);
         break;
-    }
     case NEED_TWO_SIDES:
-        need1Tick = addTick(box.picture(smallPicture(need1), {0.25f, row}, 2, 0.85f)->position(), 0.35f);
-        need2Tick = addTick(box.picture(smallPicture(need2), {0.75f, row}, 2, 0.85f)->position(), 0.35f);
+        need1Icon = box.picture(smallPicture(need1), {0.25f, row}, 2, 0.85f);
+        need2Icon = box.picture(smallPicture(need2), {0.75f, row}, 2, 0.85f);
+        need1Tick = addTick(need1Icon->position(), 0.35f);
+        need2Tick = addTick(need2Icon->position(), 0.35f);
         break;
     }
     if (orderMode.isNew && layout != NEED_TWO_SIDES)
@@ -164,8 +177,10 @@ void Guest::waitting()
     }
 
     --patience;
-    if (patience % 3 == 0 && patience >= 6)
-        updataPersonAction(patience >= 42 ? PERSON_HAPPY : patience >= 24 ? PERSON_IMPATIENT : PERSON_ANGRY);
+    // Six marks each, after the first: happy, impatient, angry.
+    const auto mark = std::ranges::find(patienceMarks, patience) - patienceMarks.begin();
+    if (mark >= 1 && mark <= 18)
+        updataPersonAction(mark <= 6 ? PERSON_HAPPY : mark <= 12 ? PERSON_IMPATIENT : PERSON_ANGRY);
     updateHearts();
     for (std::size_t i = 0; i < heartThresholds.size(); ++i) {
         if (heartThresholds[i] == patience) {
@@ -223,17 +238,17 @@ void Guest::endFever()
 
 void Guest::setNeedOk(bool first, bool second)
 {
-    const auto tickOff = [](Sprite* tick, bool& done) {
-        if (!tick)
+    const auto tickOff = [](const Sprite* icon, Sprite* tick, bool& done) {
+        if (!icon || !tick)
             return;
         sound().playSound(Sfx::served);
         done = true;
         ActionUtil::tickAction(tick);
     };
     if (first)
-        tickOff(need1Tick, need1Done);
+        tickOff(need1Icon, need1Tick, need1Done);
     if (second)
-        tickOff(need2Tick, need2Done);
+        tickOff(need2Icon, need2Tick, need2Done);
 }
 
 void Guest::updataPersonAction(PERSON_ACTION_TYPE type)

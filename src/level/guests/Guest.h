@@ -5,6 +5,9 @@
 #include "core/Common.h"
 #include "core/state/Records.h"
 
+#include <array>
+#include <optional>
+
 namespace zelvit {
 
 enum NEED_STATE { NEED_TWO_SIDES, NEED_DISH_AND_SIDE, NEED_SINGLE };
@@ -23,8 +26,8 @@ public:
     static Guest* create() { return engine::create<Guest>(); }
     bool init() override;
 
-    /// Seats the guest; the order shows 0.4 s later.
-    void createRoundabout(int seatNumber);
+    /// Seats the guest; the order shows 0.4 s later. Unless `computeX`, `seatX` is kept as it is.
+    void createRoundabout(int seatNumber, bool computeX);
     /// One second of waiting.
     void waitting();
     /// Gives back `n` hearts' worth of patience.
@@ -57,8 +60,17 @@ public:
     int hearts = 5;
     int seat = 0;
     float seatX = 0;
-    /// In seconds.
-    int patience = 63;
+    /// In seconds; a little more than a full order's until the order shows.
+    static constexpr int arrivalPatience = 63;
+    int patience = arrivalPatience;
+    /// Every third second of patience from the arrival down, 60, 57, ... 3: a mood may play there.
+    static constexpr std::array<int, 20> patienceMarks = [] {
+        std::array<int, 20> marks{};
+        int mark = arrivalPatience;
+        for (int& entry : marks)
+            entry = mark -= 3;
+        return marks;
+    }();
     /// The prices of what has been served.
     float bill = 0;
     int specialItem = 0;
@@ -69,8 +81,10 @@ public:
     PERSON_ACTION_TYPE actionType = PERSON_ENTER;
 
 private:
-    /// 0 for a drink that is not on the counter; otherwise the id.
-    static int compareDrink(int id);
+    enum NeedMode { FIRST_NEED = 1, SECOND_NEED = 2 };
+    /// A dish, or a drink that the counter offers, is ordered as it is. Another drink is drawn again as the
+    /// first item, which is answered as no value, and as the second means no second item, 0.
+    static std::optional<int> compareDrink(int id, int mode);
     bool dislikes(int item) const;
 
     void createPerson();
@@ -86,7 +100,9 @@ private:
     void callGuestOut();
     void outCallback() { removeFromParent(); }
 
-    Weak<Sprite> need1Tick, need2Tick, fullHeart;
+    /// The items' pictures in the order box, and the ticks over them. No second ones for a single item.
+    Weak<Sprite> need1Icon, need2Icon, need1Tick, need2Tick;
+    Weak<Sprite> fullHeart;
     /// From the rightmost, which breaks first.
     std::vector<Sprite*> heartFrames, heartLights;
     int feverTicks = 0;

@@ -17,6 +17,7 @@
 #include "level/kitchen/FinishFood.h"
 #include "level/kitchen/FoodTrough.h"
 #include "level/scene/Scenery.h"
+#include "tutorial/NewGuideLayer.h"
 
 namespace zelvit {
 namespace {
@@ -25,6 +26,8 @@ constexpr int stageSeconds = 90;
 constexpr int firstStageSeconds = 30;
 /// The first tick comes before anyone has seen the clock, so it shows 0:20.
 constexpr int overtimeSeconds = 21;
+
+constexpr int binTag = 3001;
 
 enum Z { AwningZ = 1, KitchenZ = 4, ReadyZ = 30, BackdropZ = 48, TopBarZ = 49, ResultZ = 50 };
 
@@ -169,11 +172,15 @@ void GameScene::timeCallbackStep()
 void GameScene::closingStep()
 {
     if (gIsGuideing) {
+        gIsGuideing = false;
         removeChildByTag(TAG_GUIDE);
-        endLesson();
+        // The step of a lesson cut short would go on steering the buttons and the phone.
+        NewGuideLayer::state = GUIDE_NONE;
     }
     if (auto* phone = childByTag<PhoneLayer>(TAG_PHONE))
         phone->putDown();
+    // Set here rather than when the overtime is decided: until then no lesson, pause, phone or guest may
+    // start on top of the closing, and the goal mark that the closing reads and stamps must stay.
     closing = true;
 
     const Action decide = call([this] { closingCallback(); });
@@ -187,14 +194,16 @@ void GameScene::closingStep()
 
 void GameScene::closingCallback()
 {
-    const bool overtimeCouldHelp = hasGuestGoal() ? lostGuests == 0 && !metGuestGoal() : litStars() < 2;
-    if (!std::exchange(overTimeJudged, true) && overtimeCouldHelp) {
-        OverTimeLayer* offer = OverTimeLayer::create();
-        offer->initSkin(hasGuestGoal() ? peopleCount : 0);
-        addChild(offer, ResultZ);
-    } else {
+    if (!std::exchange(overTimeJudged, true))
+        overTimeDone =
+            hasGuestGoal() ? lostGuests > 0 || createdGuests >= gameData().targetGuests : litStars() >= 2;
+    if (std::exchange(overTimeDone, true)) {
         closingCalculate();
+        return;
     }
+    OverTimeLayer* offer = OverTimeLayer::create();
+    offer->initSkin(hasGuestGoal() ? peopleCount : 0);
+    addChild(offer, ResultZ);
 }
 
 void GameScene::overTimeCallback(int choice)

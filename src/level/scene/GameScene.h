@@ -118,6 +118,8 @@ private:
     void closingStep();
     void closingCallback();
     void closingCalculate();
+    /// A station's tag plus this is the tag of its armature.
+    static constexpr int armatureTagOffset = 100;
     static bool hasGuestGoal() { return gameData().goalType == LEVEL_GOAL_PEOPLE; }
     bool metGuestGoal() const { return createdGuests >= gameData().targetGuests && lostGuests == 0; }
     Canvas kitchen(MenuCallback onTap = {}) const
@@ -129,8 +131,10 @@ private:
     Weak<ReadyLayer> readyLayer;
     /// Time is over, and no overtime is running.
     bool closing = false;
-    /// The overtime offer has had its one chance.
+    /// The first closing has decided on the overtime offer.
     bool overTimeJudged = false;
+    /// The offer has been made, or was not due.
+    bool overTimeDone = false;
 
     // Hud.cpp
 

@@ -38,7 +38,7 @@ void GameScene::createGuest()
         scheduleOnce(&GameScene::guideFunc1, 0.6f);
     }
     std::erase(freeSeats, seat);
-    guest->createRoundabout(seat);
+    guest->createRoundabout(seat, true);
     kitchenLayer->addChild(guest, 1, seat);
     guests.push_back(guest);
 }

@@ -12,6 +12,11 @@
 #include <algorithm>
 
 namespace zelvit {
+namespace {
+
+constexpr int scoreBarTag = 9527;
+
+} // namespace
 
 void GameScene::initLayerTop()
 {
@@ -70,6 +75,7 @@ void GameScene::initScoreDial(const Canvas& hud)
     hud.picture("shijiandiban.png", {58, 1083}, 5);
     scoreBar = Utils::addTimerOver(hud.picture("fenshujindu_0.png", {72, 1068}, 7), "fenshujindu_1.png",
                                    ProgressTimer::Type::Radial, 8);
+    scoreBar->setTag(scoreBarTag);
     scoreBar->setPercentage(40);
     scoreBar->setReversed(true);
     gTimeLogo = hud.picture("gs_time_logo.png", {55, 1110}, 8);
@@ -128,9 +134,11 @@ void GameScene::lightStars(int count)
             Utils::addParticle("lz/0429_star.plist", starLights[i]->position(), topLayer, 9);
         }
     }
-    if (count >= 2)
+    // Reached in one go, the third star brings no mark. The closing stamps and reads its own mark, and the
+    // stage would never end if that went.
+    if (count == 2 && before < 2)
         stampGoalMark(MoneyMark, true);
-    else if (before >= 2 && !closing)
+    else if (count < 2 && before >= 2 && !closing)
         topLayer->removeChildByTag(MoneyMark);
 }
 

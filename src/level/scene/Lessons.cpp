@@ -153,6 +153,9 @@ void GameScene::guideFunc7()
 {
     if (beginLesson(Lesson::Seat))
         showGuide(GUIDE_SEAT_1);
+    else if (!gIsGuideing)
+        // The blocker that waited for the lesson must not outlive it, or nothing could be touched again.
+        removeChildByTag(TAG_GUIDE);
 }
 
 void GameScene::guideFunc8()
