@@ -27,8 +27,6 @@ constexpr int firstStageSeconds = 30;
 /// The first tick comes before anyone has seen the clock, so it shows 0:20.
 constexpr int overtimeSeconds = 21;
 
-constexpr int binTag = 3001;
-
 enum Z { AwningZ = 1, KitchenZ = 4, ReadyZ = 30, BackdropZ = 48, TopBarZ = 49, ResultZ = 50 };
 
 const StaticsReset statics{GameScene::gTime, GameScene::gIsGuideing, GameScene::AI_makeingJG,

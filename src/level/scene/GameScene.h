@@ -118,8 +118,6 @@ private:
     void closingStep();
     void closingCallback();
     void closingCalculate();
-    /// A station's tag plus this is the tag of its armature.
-    static constexpr int armatureTagOffset = 100;
     static bool hasGuestGoal() { return gameData().goalType == LEVEL_GOAL_PEOPLE; }
     bool metGuestGoal() const { return createdGuests >= gameData().targetGuests && lostGuests == 0; }
     Canvas kitchen(MenuCallback onTap = {}) const
