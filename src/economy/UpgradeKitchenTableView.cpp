@@ -189,7 +189,7 @@ void UpgradeKitchenTableView::updataTickOne(int base, int count, int id)
 void UpgradeKitchenTableView::updataCell()
 {
     switchToggles.clear();
-    table()->reloadData();
+    tableView()->reloadData();
 }
 
 } // namespace zelvit
