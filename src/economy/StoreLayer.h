@@ -31,6 +31,8 @@ private:
     void toggleCallback(MenuItem* tab);
     /// The assistant springs up.
     void peopleAction();
+    /// The panel, on which every widget of the shop lies.
+    Node* content() const { return panel(); }
 
     void willSlide() override;
     void inCallback() override;
