@@ -98,7 +98,7 @@ void FoodMenuTableView::initSkin(int category, int pickedDish)
     fillPage(3);
 }
 
-int FoodMenuTableView::numberOfCells() const
+int FoodMenuTableView::rowCount() const
 {
     return (static_cast<int>(entries().size()) + columns - 1) / columns;
 }
@@ -113,9 +113,8 @@ void FoodMenuTableView::fillCell(Node* cell, int row)
 Node* FoodMenuTableView::countCell(int index) const
 {
     Sprite* tile = Sprite::fromFrame("cp_cell.png");
-    const float step = (cellSize().width - tile->width()) / (columns - 1);
-    tile->setPosition(
-        {tile->width() / 2 + step * static_cast<float>(index % columns), cellSize().height / 2});
+    const float step = (rowSize().width - tile->width()) / (columns - 1);
+    tile->setPosition({tile->width() / 2 + step * static_cast<float>(index % columns), rowSize().height / 2});
     tile->setCascadesOpacity(true);
 
     const FoodMenu& entry = entries()[index];
@@ -128,7 +127,7 @@ Node* FoodMenuTableView::countCell(int index) const
 
 void FoodMenuTableView::cellTouched(int row)
 {
-    const Node* cell = table()->cell(row);
+    const Node* cell = tableView()->cell(row);
     const Size tile = cell->childByTag(1)->size();
     const Size box{0.9f * tile.width, 0.9f * tile.height};
     const Vec2 inset = box.at(0.05f, 0.05f);

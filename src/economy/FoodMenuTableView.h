@@ -18,14 +18,18 @@ public:
     /// Call it once.
     void initSkin(int category, int pickedDish);
     /// Redraws the rows where they are.
-    void updataTableView() { table()->reloadData(); }
+    void updataTableView() { tableView()->reloadData(); }
     /// Opens the study screen of the dish that the sender is tagged with. No button leads here.
     void menuCallback(Node* sender);
 
 private:
     const std::vector<FoodMenu>& entries() const { return gameData().foodMenuVec.at(tab); }
 
-    int numberOfCells() const override;
+    /// Three entries to a row; the last row may hold fewer.
+    int rowCount() const;
+    Size rowSize() const { return cellSize(); }
+
+    int numberOfCells() const override { return rowCount(); }
     void fillCell(Node* cell, int row) override;
     /// The tile of an entry, placed in its row.
     Node* countCell(int index) const;

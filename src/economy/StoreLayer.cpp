@@ -87,7 +87,7 @@ void StoreLayer::initSkin()
 void StoreLayer::initMulitplex(int page)
 {
     const std::vector<Node*> pages{CashLayr::create(), CoinLayr::create(), EnergyLayer::create()};
-    tabs.emplace(panel(), tabStyle, pages, page, bindMenu(this, &StoreLayer::toggleCallback));
+    tabs.emplace(content(), tabStyle, pages, page, bindMenu(this, &StoreLayer::toggleCallback));
     inAction();
 }
 

@@ -18,6 +18,7 @@ public:
     static void open(int page);
 
     static StoreLayer* create() { return engine::create<StoreLayer>(); }
+    StoreLayer() { keepButtonsWhileClosing(); }
     bool init() override;
 
     /// Builds the pages, shows one and slides in. Call it once, before adding the shop.
@@ -30,6 +31,8 @@ private:
     void toggleCallback(MenuItem* tab);
     /// The assistant springs up.
     void peopleAction();
+    /// The panel, on which every widget of the shop lies.
+    Node* content() const { return panel(); }
 
     void willSlide() override;
     void inCallback() override;

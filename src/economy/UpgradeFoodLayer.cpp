@@ -56,7 +56,7 @@ void UpgradeFoodLayer::initSkin()
     popInButton({"scsj_ok.png", localised("scsj_hd_%d.png")}, Ok, {475, 85}, 2);
 
     foodList = UpgradeFoodTableView::create();
-    panel()->addChild(foodList, 1, listTag);
+    content()->addChild(foodList, 1, listTag);
 }
 
 void UpgradeFoodLayer::updataCount()

@@ -20,6 +20,8 @@ private:
     /// Shows the free stars.
     void updataCount();
     void resetUpgrades();
+    /// The panel, on which every widget of the dialog lies.
+    Node* content() const { return panel(); }
 
     void menuCallback(MenuItem* sender) override;
     void outCallback() override;

@@ -13,6 +13,8 @@ namespace {
 constexpr int maxActiveDrinks = 3;
 constexpr int maxActiveSnacks = 2;
 constexpr int drinkHintZ = 10;
+/// A switch's knob is tagged with its item's id plus this.
+constexpr int knobTagOffset = 10000;
 constexpr Color3 nameColor{0, 0, 0};
 constexpr Color3 descriptionColor{255, 0, 0};
 
@@ -23,12 +25,6 @@ bool isCounterFull(const std::vector<UpgradeKitchen>& items, const UpgradeKitche
         return other.active && other.drinkKind == item.drinkKind;
     });
     return active >= (item.drinkKind == KIND_DRINK ? maxActiveDrinks : maxActiveSnacks);
-}
-
-void setActive(UpgradeKitchen& item, bool active)
-{
-    item.active = active;
-    store(StoreKey::upgradeActive(item.id), active);
 }
 
 /// Moves a label to begin where a picture ends.
@@ -107,10 +103,14 @@ void UpgradeKitchenTableView::addSwitch(const Canvas& row, const UpgradeKitchen&
     constexpr Vec2 point{0.87f, 0.5f};
     row.picture(item.active ? "cfsj_xz_1.png" : "cfsj_xz_0.png", point, 1);
     row.picture("cfsj_xz_00.png", point, 2)->setVisible(!item.active);
-    row.picture("cfsj_xz_tick_1.png", point, 3)->setFlippedX(!item.active);
-    row.toggle("cfsj_xz_1.png", "cfsj_xz_1.png", bindMenu(this, &UpgradeKitchenTableView::toggleCallback),
-               item.id, point, item.active, 0)
-        ->setOpacity(0);
+    Sprite* knob = row.picture("cfsj_xz_tick_1.png", point, 3);
+    knob->setFlippedX(!item.active);
+    knob->setTag(item.id + knobTagOffset);
+    Toggle* toggle =
+        row.toggle("cfsj_xz_1.png", "cfsj_xz_1.png", bindMenu(this, &UpgradeKitchenTableView::toggleCallback),
+                   item.id, point, item.active, 0);
+    toggle->setOpacity(0);
+    switchToggles.emplace_back(toggle);
 }
 
 void UpgradeKitchenTableView::menuCallback(MenuItem* sender)
@@ -132,7 +132,7 @@ void UpgradeKitchenTableView::menuCallback(MenuItem* sender)
     item->state = UPGRADE_OWNED;
     store(StoreKey::upgradeState(item->id), UPGRADE_OWNED);
     if (holdsLevels())
-        updataTickOne(*item);
+        updataTickOne(item->id - item->level, item->levelCount, item->id);
     updataCell();
 }
 
@@ -141,7 +141,8 @@ void UpgradeKitchenTableView::toggleCallback(Toggle* sender)
     sound().playSound(Sfx::click);
     const UpgradeKitchen& item = *gameData().findUpgrade(sender->tag());
     if (holdsLevels() || item.active || !isCounterFull(items(), item)) {
-        sender->run(sequence(delay(0), call([this, id = item.id] { delayToggle(id); })));
+        if (Node* knob = sender->parent()->parent()->childByTag(item.id + knobTagOffset))
+            knob->run(sequence(delay(0), call([this, knob] { delayToggle(knob); })));
         return;
     }
 
@@ -152,22 +153,43 @@ void UpgradeKitchenTableView::toggleCallback(Toggle* sender)
         sound().playSound(Sfx::refused);
 }
 
-void UpgradeKitchenTableView::delayToggle(int id)
+void UpgradeKitchenTableView::delayToggle(Node* node)
 {
-    updataTickOne(*gameData().findUpgrade(id));
+    const int id = node->tag() - knobTagOffset;
+    const auto item = std::ranges::find(items(), id, &UpgradeKitchen::id);
+    if (item != items().end())
+        updataTickOne(id - item->level, item->levelCount, id);
+    else
+        updataTickOne(0, 0, id);
     updataCell();
 }
 
-void UpgradeKitchenTableView::updataTickOne(UpgradeKitchen& item)
+void UpgradeKitchenTableView::updataTickOne(int base, int count, int id)
 {
+    const auto find = [this](int itemId) { return std::ranges::find(items(), itemId, &UpgradeKitchen::id); };
     if (!holdsLevels()) {
-        setActive(item, !item.active);
+        const auto toggle = std::ranges::find_if(
+            switchToggles, [id](const Weak<Toggle>& each) { return each && each->tag() == id; });
+        const bool on = toggle != switchToggles.end() && (*toggle)->selectedIndex() != 0;
+        if (const auto item = find(id); item != items().end())
+            item->active = on;
+        store(StoreKey::upgradeActive(id), on);
         return;
     }
+    // The group is saved in one write, so that it is never found with two levels or none in use.
     const SaveBatch batch;
-    for (UpgradeKitchen& other : items())
-        if (upgradeGroupOf(other.id) == upgradeGroupOf(item.id))
-            setActive(other, other.id == item.id);
+    for (int k = 1; k <= count; ++k) {
+        const int other = base + k;
+        if (const auto item = find(other); item != items().end())
+            item->active = other == id;
+        store(StoreKey::upgradeActive(other), other == id);
+    }
+}
+
+void UpgradeKitchenTableView::updataCell()
+{
+    switchToggles.clear();
+    tableView()->reloadData();
 }
 
 } // namespace zelvit

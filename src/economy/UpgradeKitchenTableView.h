@@ -25,14 +25,17 @@ private:
     /// A buy button and a switch, each tagged with its item.
     void menuCallback(MenuItem* sender);
     void toggleCallback(Toggle* sender);
-    /// Applies a tap on the item's switch, a frame after it.
-    void delayToggle(int id);
-    /// Puts a level in use in place of the others of its group, or flips a drink or snack, and saves that.
-    void updataTickOne(UpgradeKitchen& item);
+    /// Applies a tap on an item's switch, a frame after it. `node` is the switch's knob.
+    void delayToggle(Node* node);
+    /// Puts `id` in use in place of the others of its group, the `count` ids after `base`; or, for a drink or
+    /// snack, sets it as its switch shows. Saves that.
+    void updataTickOne(int base, int count, int id);
     /// Redraws the rows where they are.
-    void updataCell() { table()->reloadData(); }
+    void updataCell();
 
     int tab = ROW_COOK_TOOLS;
+    /// The switches of the rows built since the last redraw.
+    std::vector<Weak<Toggle>> switchToggles;
 };
 
 } // namespace zelvit

@@ -18,7 +18,8 @@ private:
     Node* cellBox(int index);
     /// Claims the achievement whose id is the button's tag.
     void menuCallback(MenuItem* sender);
-    void updataCell() { table()->reloadData(); }
+    void updataCell() { tableView()->reloadData(); }
+    TableView* tableView() const { return table(); }
 };
 
 } // namespace zelvit

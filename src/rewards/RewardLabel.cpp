@@ -85,10 +85,12 @@ void RewardLabel::initSkin()
 
     handOut();
     if (milestone.kind == FEATURE_HUB_MENU) {
+        prizeIndex = featureFlying;
         if (LevelScene* map = LevelScene::running())
             map->openHubMenu();
         announce("level_scsj.png", {61, 305});
     } else if (milestone.kind == FEATURE_ROULETTE) {
+        prizeIndex = featureFlying;
         announce("level_mf.png", {50, 1020});
     } else {
         run(end);
@@ -97,7 +99,8 @@ void RewardLabel::initSkin()
 
 void RewardLabel::offer(const MilestonePrize& prize)
 {
-    showPrize(prize.picture);
+    prizeIndex = prize.picture;
+    showPrize(prizeIndex);
     if (isPack(prize.picture)) {
         addPack(prize.goods);
     } else if (prize.picture == PRIZE_POWER_MAX) {
@@ -107,10 +110,13 @@ void RewardLabel::offer(const MilestonePrize& prize)
         Utils::twoCenter(amount.icon, amount.label, at(lineCentre).x, 5);
     }
 
-    unpaid = prize.goods;
+    rewardCoins = prize.goods.coins;
+    rewardCash = prize.goods.cash;
+    rewardPower = prize.goods.power;
+    rewardPowerMax = prize.goods.powerMax;
     // The hour runs from now, not from the claim.
-    if (unpaid.unlimitedHour)
-        handOut();
+    if (prize.goods.unlimitedHour)
+        handOut(true);
 }
 
 void RewardLabel::announce(const char* frame, Vec2 target)
@@ -124,10 +130,14 @@ void RewardLabel::announce(const char* frame, Vec2 target)
                         call([this] { bqCallback(); })));
 }
 
-void RewardLabel::handOut()
+void RewardLabel::handOut(bool unlimitedHour)
 {
     const SaveBatch batch;
-    pay(std::exchange(unpaid, {}));
+    pay({.coins = std::exchange(rewardCoins, 0),
+         .cash = std::exchange(rewardCash, 0),
+         .power = std::exchange(rewardPower, 0),
+         .powerMax = std::exchange(rewardPowerMax, 0),
+         .unlimitedHour = unlimitedHour});
     store(StoreKey::milestoneTaken(milestone.kind, milestone.level), 1);
 }
 
@@ -142,11 +152,17 @@ void RewardLabel::menuCallback(MenuItem* sender)
     PrizeDialog::menuCallback(sender);
 }
 
-void RewardLabel::bqCallback()
+void RewardLabel::outCallback()
 {
     if (LevelScene* map = LevelScene::running())
         map->tipBlocked = false;
-    removeFromParent();
+    PrizeDialog::outCallback();
+}
+
+void RewardLabel::bqCallback()
+{
+    if (LevelScene::running())
+        outCallback();
 }
 
 } // namespace zelvit

@@ -26,17 +26,28 @@ private:
     void offer(const MilestonePrize& prize);
     /// Flies the picture from the middle of the map to a point that is pinned to its left edge.
     void announce(const char* frame, Vec2 target);
-    /// Pays what has not been paid yet, and marks the milestone as taken.
-    void handOut();
+    /// Pays what the claim pays, and the hour if asked, and marks the milestone as taken.
+    void handOut(bool unlimitedHour = false);
 
     void willSlide() override;
     void menuCallback(MenuItem* sender) override;
-    void outCallback() override { bqCallback(); }
     /// Lets the map go on, and removes the label.
+    void outCallback() override;
+    /// The end of a label that showed no prize: as `outCallback`, but only while the map is running.
     void bqCallback();
 
+    /// `prizeIndex` when there is nothing to show, and while a feature's picture flies.
+    static constexpr int nothingToShow = -1;
+    static constexpr int featureFlying = -2;
+
     Milestone milestone{};
-    Goods unpaid;
+    /// The prize picture, or `nothingToShow` or `featureFlying`.
+    int prizeIndex = nothingToShow;
+    /// What the claim pays.
+    int rewardCoins = 0;
+    int rewardCash = 0;
+    int rewardPower = 0;
+    int rewardPowerMax = 0;
 };
 
 } // namespace zelvit

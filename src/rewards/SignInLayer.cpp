@@ -15,8 +15,6 @@ enum Button { Close = 0, BuyBack = 1, Ok = 2 };
 constexpr int boxesPerPage = 11;
 constexpr int pageCount = 3;
 constexpr std::array<float, pageCount> pageOffsetArr{0, -640, -1280};
-/// The share of the screen's height that a drag must cover to turn a page.
-constexpr float flipThreshold = 0.025f;
 /// The window that shows one page, and where its bottom left corner lies on the screen.
 constexpr const char* windowFrame = "qd_zz.png";
 constexpr Vec2 windowCorner{25.5f, 154.5f};
@@ -84,11 +82,17 @@ void SignInLayer::initSkin()
 
     popInButton("public_ui_close.png", Close, {584, 1007});
     if (fillCount > 0)
-        popInButton([] { return buyBackFace(refillPrice); }, BuyBack, buyBackPoint);
+        refillMenu = static_cast<Menu*>(
+            popInButton([] { return buyBackFace(refillPrice); }, BuyBack, buyBackPoint)->parent());
     popInButton({"qd_ok_an.png", localised("qd_tw_ok_%d.png")}, Ok, {fillCount > 0 ? 475 : 320, 102});
 
-    for (int page = 0; page < pageCount; ++page)
-        pageDots.push_back(picture("qd_xyd_0.png", {300 + 20 * page, 163}, 2));
+    dotsOn.clear();
+    dotsOff.clear();
+    for (int page = 0; page < pageCount; ++page) {
+        const Vec2 point{300 + 20 * page, 163};
+        dotsOn.push_back(picture("qd_xyd_1.png", point, 2));
+        dotsOff.push_back(picture("qd_xyd_0.png", point, 2));
+    }
     showPageDots();
 }
 
@@ -129,7 +133,11 @@ void SignInLayer::addDayBox(int box)
 
 void SignInLayer::addEvent()
 {
-    dragListener = addTouchListener({.began = [](const Touch&) { return true; },
+    dragListener = addTouchListener({.began =
+                                         [this](const Touch& touch) {
+                                             touchStart = touch.location;
+                                             return true;
+                                         },
                                      .moved = [this](const Touch& touch) { dragPages(touch); },
                                      .ended = [this](const Touch& touch) { dropPages(touch); },
                                      .swallows = false},
@@ -144,14 +152,14 @@ void SignInLayer::removeTouchEvent()
 
 void SignInLayer::dragPages(const Touch& touch)
 {
-    const float x = pageHolder->x() + (touch.location.x - touch.start.x) / 10;
+    const float x = pageHolder->x() + (touch.location.x - touchStart.x) / 10;
     pageHolder->setX(std::clamp(x, pageOffsetArr.back(), pageOffsetArr.front()));
 }
 
 void SignInLayer::dropPages(const Touch& touch)
 {
-    const float dx = touch.location.x - touch.start.x;
-    if (std::abs(dx) > flipThreshold * height())
+    const float dx = touch.location.x - touchStart.x;
+    if (std::abs(dx) > flipThreshold)
         pageIndex = std::clamp(pageIndex + (dx < 0 ? 1 : -1), 0, pageCount - 1);
     pageHolder->run(moveTo(0.08f, {pageOffsetArr[pageIndex], pageHolder->y()}));
     showPageDots();
@@ -159,8 +167,10 @@ void SignInLayer::dropPages(const Touch& touch)
 
 void SignInLayer::showPageDots()
 {
-    for (int page = 0; page < pageCount; ++page)
-        pageDots[page]->setFrame(page == pageIndex ? "qd_xyd_1.png" : "qd_xyd_0.png");
+    for (int page = 0; page < pageCount; ++page) {
+        dotsOn[page]->setVisible(page == pageIndex);
+        dotsOff[page]->setVisible(page != pageIndex);
+    }
 }
 
 void SignInLayer::inCallback()
@@ -186,8 +196,8 @@ void SignInLayer::menuCallback(MenuItem* sender)
     sound().playSound(Sfx::click);
     if (sender->tag() != BuyBack) {
         outAction();
-    } else if (buyBackDay() && fillCount == 0) {
-        sender->parent()->removeFromParent();
+    } else if (buyBackDay() && fillCount == 0 && refillMenu) {
+        std::exchange(refillMenu, nullptr)->removeFromParent();
         button({"qd_wx_an.png", localised("qd_tw_bw_%d.png")}, BuyBack, buyBackPoint)->setEnabled(false);
     }
 }

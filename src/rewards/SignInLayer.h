@@ -31,7 +31,7 @@ public:
     static inline bool nextCount = false;
 
     static SignInLayer* create() { return engine::create<SignInLayer>(); }
-    SignInLayer() : HubDialog(TAG_SIGN_IN) {}
+    SignInLayer() : HubDialog(TAG_SIGN_IN) { keepButtonsWhileClosing(); }
     bool init() override;
 
     void dismiss() override;
@@ -66,12 +66,20 @@ private:
     void awardWithIdx(int box);
     static void moveToAct(Node* icon, Vec2 target);
 
+    /// How far a drag has to go to turn a page.
+    const float flipThreshold = visibleSize().height * 0.025f;
     /// Holds the boxes of all pages side by side.
     Sprite* pageHolder = nullptr;
+    /// Where the drag began.
+    Vec2 touchStart{0, 0};
     int pageIndex = 0;
-    std::vector<Sprite*> pageDots;
+    /// By page; only the dot of the page in view is lit.
+    std::vector<Sprite*> dotsOn;
+    std::vector<Sprite*> dotsOff;
     /// The stamps, by box.
     std::vector<Sprite*> dayMarks;
+    /// The buy-back button, while there is one that takes taps.
+    Menu* refillMenu = nullptr;
     Weak<TouchListener> dragListener;
 };
 

@@ -1,6 +1,7 @@
 #include "EconomyTest.h"
 #include "economy/Packs.h"
 #include "economy/StoreLayer.h"
+#include "economy/UpgradeFoodLayer.h"
 #include "hub/CheckedLayer.h"
 #include "level/dialogs/HintLayer.h"
 
@@ -116,6 +117,22 @@ TEST_F(Shop, GivesBackTheDialogItReplaced)
     }
     openLevel(*game, 12);
     expectItBack("CheckedLayer");
+}
+
+TEST_F(Shop, ASecondCloseWhileItSlidesOutGivesTheDialogBackOnce)
+{
+    startOnMap(12);
+    openFromHubMenu(*game, "level_scsj.png");
+    tap(coinButton);
+    const Node* closeButton = game->picture("public_ui_close.png", game->find<StoreLayer>());
+    game->tap(closeButton);
+    game->tap(closeButton);
+    game->wait(1);
+    EXPECT_FALSE(game->find<StoreLayer>());
+    EXPECT_EQ(game->all<UpgradeFoodLayer>().size(), 1u);
+    EXPECT_EQ(gameData().openPopupTag, TAG_UPGRADE_FOOD);
+    tap("public_ui_close.png");
+    EXPECT_EQ(gameData().openPopupTag, TAG_POPUP_NONE);
 }
 
 TEST_F(Shop, OverALevelItBringsNoMapDialogAlong)

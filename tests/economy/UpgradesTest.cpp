@@ -162,7 +162,15 @@ TEST_F(Upgrades, TheCounterHoldsThreeDrinksAndTwoSnacks)
     tap(2004);
     EXPECT_TRUE(game->find<UpgradeKitchenDrinkHint>());
     EXPECT_EQ(game->saved(upgradeActive(2004)), 0);
-    tap("cfsj_ypts_an.png");
+    // The notice's buttons work while it slides out: the second starts the slide again from where it is.
+    game->tapPicture("public_ui_close.png");
+    game->wait(0.1);
+    game->tapPicture("cfsj_ypts_an.png");
+    game->wait(0.12);
+    EXPECT_TRUE(game->find<UpgradeKitchenDrinkHint>());
+    game->wait(0.2);
+    EXPECT_FALSE(game->find<UpgradeKitchenDrinkHint>());
+    EXPECT_TRUE(game->find<UpgradeKitchenLayer>());
     tap(2002);
     tap(2004);
     EXPECT_EQ(game->saved(upgradeActive(2002)), 0);

@@ -142,6 +142,40 @@ TEST_F(SignIn, LookingAgainPaysNothingAndTheButtonGoesOvernight)
     EXPECT_FALSE(game->picture("level_sign_btn.png"));
 }
 
+TEST_F(SignIn, ItsButtonsWorkWhileItSlidesOut)
+{
+    arrive(signedIn(5, 1250228, 5, 25));
+    game->wait(2);
+    takeGain();
+    const auto okButton = [this] { return game->picture("qd_ok_an.png"); };
+
+    game->tapPicture("public_ui_close.png");
+    game->wait(0.05);
+    EXPECT_EQ(writesOfTap(buyBack), 1);
+    EXPECT_EQ(takeGain(), (Goods{.coins = 1000, .cash = 2 - 10, .power = 2}));
+    EXPECT_EQ(game->saved(StoreKey::signInMissedDays), 3);
+    EXPECT_EQ(game->saved(StoreKey::signInDays), 7);
+
+    // A second close slides on from where the panel is, and takes its full time from there.
+    game->wait(0.05);
+    const float y = okButton()->worldBox().origin.y;
+    game->tap(okButton());
+    EXPECT_GE(okButton()->worldBox().origin.y, y);
+    game->wait(0.1);
+    EXPECT_TRUE(game->find<SignInLayer>());
+    game->wait(0.2);
+    EXPECT_FALSE(game->find<SignInLayer>());
+    EXPECT_EQ(gameData().openPopupTag, TAG_POPUP_NONE);
+    EXPECT_THAT(game->all<ColorLayer>(), IsEmpty());
+
+    game->drag({320, 450}, {200, 450}, 0.2);
+    game->tapPicture("level_sign_btn.png");
+    game->waitFor<SignInLayer>();
+    EXPECT_EQ(gameData().openPopupTag, TAG_SIGN_IN);
+    EXPECT_TRUE(game->picture(buyBack));
+    EXPECT_EQ(takeGain(), Goods{});
+}
+
 TEST_F(SignIn, DraggingTurnsThePages)
 {
     arrive(signedIn(11, 1250302));

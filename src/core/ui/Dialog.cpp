@@ -10,6 +10,7 @@ namespace {
 constexpr int backdropZ = 0;
 constexpr int panelZ = 1;
 constexpr int slideInAction = 1;
+constexpr int slideOutAction = 2;
 
 } // namespace
 
@@ -31,13 +32,21 @@ void Dialog::inAction()
 
 void Dialog::outAction()
 {
-    if (std::exchange(slidingOut_, true))
+    if (removed_ || (std::exchange(slidingOut_, true) && !keepsButtons_))
         return;
-    beginClosing();
+    if (keepsButtons_)
+        closing_ = true;
+    else
+        beginClosing();
     willSlide();
     panel()->stopActionsByTag(slideInAction);
-    ActionUtil::layerAction(panel(), panel()->position() + Vec2{0, visibleSize().height},
-                            call([this] { outCallback(); }));
+    // Only the last slide ends in `outCallback`, so that the dialog goes once.
+    panel()->stopActionsByTag(slideOutAction);
+    panel()->run(ActionUtil::slide(panel()->position() + Vec2{0, visibleSize().height}, call([this] {
+                                       removed_ = true;
+                                       outCallback();
+                                   })),
+                 slideOutAction);
 }
 
 void Dialog::beginClosing()

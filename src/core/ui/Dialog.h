@@ -8,8 +8,9 @@ namespace zelvit {
 
 class Dialog : public Layer, protected Canvas {
 public:
-    /// Slides the panel out and removes the dialog. From now on it ignores touches; a second call does
-    /// nothing.
+    /// Slides the panel out and removes the dialog. From now on it ignores touches, and a second call does
+    /// nothing; unless it keeps its buttons (`keepButtonsWhileClosing`), when a second call starts the slide
+    /// again from where the panel is.
     void outAction();
     bool isClosing() const { return closing_; }
 
@@ -42,6 +43,8 @@ protected:
     void inAction();
     /// Takes no more touches, for a dialog that is on its way out without `outAction`.
     void beginClosing();
+    /// Its buttons stay usable while the panel slides out. Call it in the constructor.
+    void keepButtonsWhileClosing() { keepsButtons_ = true; }
     /// Darkens what lies below, once.
     void addBackdrop();
 
@@ -61,6 +64,8 @@ private:
     bool hasBackdrop_ = false;
     bool closing_ = false;
     bool slidingOut_ = false;
+    bool keepsButtons_ = false;
+    bool removed_ = false;
 };
 
 } // namespace zelvit
