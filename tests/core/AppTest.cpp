@@ -5,7 +5,9 @@
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
 #include "level/dialogs/PauseLayer.h"
+#include "level/scene/GameScene.h"
 #include "support/GameTest.h"
+#include "support/Progress.h"
 
 namespace zelvit::test {
 namespace {
@@ -53,6 +55,39 @@ TEST_F(AppTest, UnsavedMoneySurvivesComingBackToTheTitleAndQuitting)
     game->back();
     EXPECT_FALSE(game->isRunning());
     EXPECT_EQ(game->saved(StoreKey::cash), 3);
+}
+
+TEST_F(AppTest, BackspaceEndsTheGameFromTheTitleOnly)
+{
+    start();
+    gameData().powerSeconds = 123;
+    game->back(Key::Backspace);
+    EXPECT_FALSE(game->isRunning());
+    EXPECT_EQ(game->saved(StoreKey::powerSeconds), 123);
+
+    const auto ignoresBackspace = [&] {
+        const Scene* scene = runningScene();
+        const int writes = ConfigXml::writeCount;
+        game->back(Key::Backspace);
+        game->wait(0.1);
+        return game->isRunning() && runningScene() == scene && ConfigXml::writeCount == writes;
+    };
+    start({.saved = savedAt(8)});
+    game->tapAt(320, 568);
+    game->wait(0.5);
+    ASSERT_NE(game->find<LoadingScene>(), nullptr);
+    EXPECT_TRUE(ignoresBackspace());
+
+    game->show([] {
+        gameData().gameScore(8, 1);
+        gameData().initNeedFood(8, 1);
+        return GameScene::createScene();
+    });
+    game->wait(5);
+    EXPECT_TRUE(ignoresBackspace());
+    game->tap(game->button(GameScene::pauseButtonTag));
+    game->waitFor<PauseLayer>();
+    EXPECT_TRUE(ignoresBackspace());
 }
 
 TEST_F(AppTest, QuittingBeforeTheTitleAppearsLeavesTheSaveAlone)

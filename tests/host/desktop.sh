@@ -73,6 +73,11 @@ terminate() {
     game=
 }
 
+# The game is to end by itself: it stops answering the key once its window has gone.
+ends_on_backspace() {
+    ! has_window || { xdotool mousemove 300 400 key BackSpace && false; }
+}
+
 # Lets about a third of a second pass in the game, and leaves it stopped. On a busy machine either the game or
 # this script may be the slow one, so the game runs only in short slices, until it has shown a few new
 # pictures or the screen seems to stand still.
@@ -145,6 +150,12 @@ PlaysAndSavesOnTermination)
     rm $save
     terminate
     [[ -s $save ]] || fail "nothing was saved on termination"
+
+    # Backspace on the title quits, as the back key does.
+    launch
+    eventually "Backspace does not end the game" ends_on_backspace
+    wait $game || fail "exit status $? after Backspace"
+    game=
     ;;
 RefusesWithoutDisplay)
     refuses "$program" "no display"

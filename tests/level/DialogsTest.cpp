@@ -15,6 +15,7 @@
 #include "level/dialogs/ReadyLayer.h"
 #include "level/kitchen/FoodIngredients.h"
 #include "level/scene/GameScene.h"
+#include "rewards/RouletteWinLayer.h"
 #include "support/GameTest.h"
 #include "support/Progress.h"
 
@@ -164,17 +165,29 @@ TEST_F(Dialogs, NothingDuringThePauseDialogsSlidesLeavesTheGameFrozen)
     }
 }
 
-TEST_F(Dialogs, APrizeFromTheHostWaitsUntilThePauseIsOver)
+TEST_F(Dialogs, APrizeFromTheHostWaitsForThePauseToEndAndOpensOnceWhereverThatLeads)
 {
-    for (const double pausedFor : {0.05, 0.5}) {
+    const struct {
+        const char* exit;
+        double pausedFor;
+    } cases[] = {
+        {closeButton, 0.05}, {closeButton, 0.5}, {"pause_menu_02.png", 0.5}, {"pause_ui_reset.png", 0.5}};
+    for (const auto& [exit, pausedFor] : cases) {
+        SCOPED_TRACE(exit);
         play();
         pause(pausedFor);
-        bridge().openPrizeDialog();
+        for (int click = 0; click < 20; ++click)
+            game->host(R"({"cmd":"clickedChaping"})");
         game->wait(1);
-        game->tapAt(526, 803);
-        game->wait(1);
+        EXPECT_FALSE(game->find<RouletteWinLayer>());
+
+        game->tapPicture(exit);
+        game->wait(2);
         EXPECT_FALSE(director().isPaused());
-        EXPECT_TRUE(runningScene()->childByTag(TAG_ROULETTE_WIN));
+        EXPECT_EQ(game->all<RouletteWinLayer>().size(), 1u);
+        game->tapPicture(wideButton);
+        game->wait(2);
+        EXPECT_FALSE(game->find<RouletteWinLayer>());
     }
 }
 

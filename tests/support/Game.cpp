@@ -212,9 +212,9 @@ void Game::drag(Vec2 from, Vec2 to, double seconds)
     frame();
 }
 
-void Game::back()
+void Game::back(Key key)
 {
-    running().keyReleased(Key::Back);
+    running().keyReleased(key);
     frame();
 }
 

@@ -96,7 +96,8 @@ public:
     /// At a design point.
     void tapAt(float x, float y);
     void drag(Vec2 from, Vec2 to, double seconds);
-    void back();
+    /// The back key, or another key that the screens may take for it; then a frame.
+    void back(Key key = Key::Back);
     /// Hands in a host command and runs a frame.
     void host(std::string json);
 

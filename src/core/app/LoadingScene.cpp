@@ -116,6 +116,8 @@ bool LoadingScene::init()
 
 void LoadingScene::onAppeared()
 {
+    // Otherwise every atlas of the game would stay in memory to the end. The title's is needed again only
+    // when the player goes back to the title, which loads it anew.
     ImageControl::removeImageResourseById(Atlas::Title);
     // Decoding goes on during the wait, and is over before `backgroundTextures` arrive.
     prefetchTextures();

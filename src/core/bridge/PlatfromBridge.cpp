@@ -83,9 +83,9 @@ PlatfromBridge::~PlatfromBridge()
     bridgeExists = false;
 }
 
-void PlatfromBridge::pay(int productNumber)
+void PlatfromBridge::pay(int n)
 {
-    cppCallJava(toJson({"pay", skuOf(productNumber)}));
+    cppCallJava(toJson({"pay", skuOf(n)}));
 }
 
 void PlatfromBridge::showVideoAd()
@@ -107,10 +107,10 @@ void PlatfromBridge::showBanner(bool show)
         callJavaForStr("showBanner");
 }
 
-void PlatfromBridge::openUrl(int link)
+void PlatfromBridge::openUrl(int n)
 {
     if (currentHost)
-        currentHost->openUrl(link);
+        currentHost->openUrl(n);
 }
 
 void PlatfromBridge::showErr(std::int64_t code)

@@ -22,13 +22,14 @@ public:
 
     // To the host
 
-    /// Only asks: the goods are credited when the host delivers them.
-    void pay(int productNumber);
+    /// Only asks for the product numbered `n`: the goods are credited when the host delivers them.
+    void pay(int n);
     void showVideoAd();
-    /// An interstitial, unless advertisements were removed.
-    void showInsetAd(int placement = 0);
+    /// An interstitial, unless advertisements were removed. `n` is not read.
+    void showInsetAd(int n = 0);
     void showBanner(bool show);
-    void openUrl(int link);
+    /// `n` is a `HostLink`.
+    void openUrl(int n);
     void showErr(std::int64_t code);
     /// Sends a command that consists of its name.
     void callJavaForStr(const std::string& name);

@@ -49,22 +49,22 @@ Action ActionUtil::springUp()
                     scaleTo(t, 0.97f, 1.05f), scaleTo(t, 1.02f, 0.97f), scaleTo(t, 1));
 }
 
-void ActionUtil::layerAction(Node* node, Vec2 target, Action callback, float wait)
+void ActionUtil::layerAction(Node* node, Vec2 target, Action callback, float delay)
 {
-    node->run(sequence(delay(wait), slide(target, std::move(callback))));
+    node->run(sequence(engine::delay(delay), slide(target, std::move(callback))));
 }
 
-void ActionUtil::inOrOutAction(Node* node, float seconds, Vec2 target, ORIENTATION_GO direction, bool in,
+void ActionUtil::inOrOutAction(Node* node, float d, Vec2 target, ORIENTATION_GO direction, bool in,
                                Action callback)
 {
     const Vec2 beyond = target + overshoot(direction);
     if (in) {
         node->setOpacity(0);
-        node->run(sequence(together(fadeIn(seconds), moveTo(seconds, beyond)), moveTo(seconds / 2, target),
-                           std::move(callback)));
+        node->run(
+            sequence(together(fadeIn(d), moveTo(d, beyond)), moveTo(d / 2, target), std::move(callback)));
     } else {
-        node->run(sequence(together(fadeOut(seconds), moveTo(seconds / 2, beyond)), moveTo(seconds, target),
-                           std::move(callback)));
+        node->run(
+            sequence(together(fadeOut(d), moveTo(d / 2, beyond)), moveTo(d, target), std::move(callback)));
     }
 }
 

@@ -31,9 +31,9 @@ public:
 
     // Panels
 
-    static void layerAction(Node* node, Vec2 target, Action callback = {}, float wait = 0);
-    /// Fades in or out on the way to `target`, by way of a point 50 beyond it.
-    static void inOrOutAction(Node* node, float seconds, Vec2 target, ORIENTATION_GO direction, bool in,
+    static void layerAction(Node* node, Vec2 target, Action callback = {}, float delay = 0);
+    /// Fades in or out on the way to `target`, by way of a point 50 beyond it, in `d` seconds and half that.
+    static void inOrOutAction(Node* node, float d, Vec2 target, ORIENTATION_GO direction, bool in,
                               Action callback = {});
 
     // Pops

@@ -137,10 +137,10 @@ void PauseLayer::leave()
 void PauseLayer::updatePower()
 {
     auto& data = gameData();
+    pauseEnd = wallClockSeconds();
     // Time in the background was credited on the way back.
     const std::int64_t away = data.secondsAway - secondsAwayAtStart_;
-    data.powerSeconds +=
-        static_cast<unsigned>(std::max<std::int64_t>(0, wallClockSeconds() - pauseStart - away));
+    data.powerSeconds += static_cast<unsigned>(std::max<std::int64_t>(0, pauseEnd - pauseStart - away));
     CalculateTimes::creditPower();
 
     const SaveBatch batch;

@@ -30,6 +30,8 @@ private:
     Toggle* musicToggle = nullptr;
     Toggle* effectToggle = nullptr;
     std::int64_t pauseStart = 0;
+    /// When the paused time was credited.
+    std::int64_t pauseEnd = 0;
     std::int64_t secondsAwayAtStart_ = 0;
     bool inLittleGame = false;
     bool arrived_ = false;

@@ -185,6 +185,8 @@ void SdlPlatform::handle(const SDL_Event& event, Director& director)
     case SDL_KEYUP:
         if (isBackKey(event))
             director.keyReleased(Key::Back);
+        else if (event.key.keysym.sym == SDLK_BACKSPACE)
+            director.keyReleased(Key::Backspace);
         break;
     default: break;
     }
