@@ -46,13 +46,14 @@ void FoodMenuLayer::initSkin()
 
 void FoodMenuLayer::mulitplexSkin(int tab, int dishId)
 {
-    std::vector<Node*> grids;
+    tabLists_.clear();
     for (int category = 0; category < dishCategoryCount; ++category) {
         auto* grid = FoodMenuTableView::create();
         grid->initSkin(category, category == tab ? dishId : 0);
-        grids.push_back(grid);
+        tabLists_.push_back(grid);
     }
-    tabs.emplace(panel(), tabStyle, grids, 0, bindMenu(this, &FoodMenuLayer::toggleCallback));
+    tabs.emplace(panel(), tabStyle, std::vector<Node*>(tabLists_.begin(), tabLists_.end()), 0,
+                 bindMenu(this, &FoodMenuLayer::toggleCallback));
     changerMulitp(tab);
     inAction();
 }

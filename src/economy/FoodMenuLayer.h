@@ -8,6 +8,8 @@
 
 namespace zelvit {
 
+class FoodMenuTableView;
+
 class FoodMenuLayer : public HubDialog {
 public:
     /// `create` and `mulitplexSkin` in one.
@@ -22,11 +24,18 @@ public:
     /// Turns to another category.
     void changerMulitp(int tab);
 
+    /// One grid for each category.
+    Multiplexer* tabPages() const { return tabs->pages(); }
+    const std::vector<FoodMenuTableView*>& tabLists() const { return tabLists_; }
+    const std::vector<Toggle*>& tabToggles() const { return tabs->toggles(); }
+    int currentTab() const { return tabs->current(); }
+
 private:
     void initSkin();
     void toggleCallback(MenuItem* tab) { changerMulitp(tab->tag()); }
 
     std::optional<Tabs> tabs;
+    std::vector<FoodMenuTableView*> tabLists_;
 };
 
 } // namespace zelvit

@@ -25,6 +25,8 @@ public:
     void initMulitplex(int page);
     /// Turns to another page.
     void changeMulitplex(int page);
+    Multiplexer* pages() const { return tabs->pages(); }
+    int currentPage() const { return tabs->current(); }
 
 private:
     void initSkin();

@@ -47,7 +47,7 @@ bool Tabs::select(int tab)
 {
     for (Toggle* toggle : toggles_)
         toggle->setSelectedIndex(toggle->tag() == tab);
-    if (tab == pages_->currentIndex())
+    if (tab == current())
         return false;
 
     pages_->switchTo(tab);

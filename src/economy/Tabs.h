@@ -30,6 +30,12 @@ public:
     /// Lights the tab, and answers whether that changed the page.
     bool select(int tab);
 
+    Multiplexer* pages() const { return pages_; }
+    /// In the order of the pages; each tab's tag is its page.
+    const std::vector<Toggle*>& toggles() const { return toggles_; }
+    /// The page on show.
+    int current() const { return pages_->currentIndex(); }
+
 private:
     TabStyle style_;
     Multiplexer* pages_;

@@ -14,6 +14,11 @@ public:
     UpgradeKitchenLayer() : HubDialog(TAG_UPGRADE_KITCHEN) {}
     bool init() override;
 
+    /// One list for each row of the catalogue.
+    Multiplexer* tabPages() const { return tabs->pages(); }
+    const std::vector<Toggle*>& tabToggles() const { return tabs->toggles(); }
+    int currentTab() const { return tabs->current(); }
+
 private:
     void initSkin();
     /// Builds the lists and their tabs.

@@ -105,6 +105,7 @@ TEST_F(RecipeBook, TheStudyNoticeIsDismissedOrLeadsToATab)
     add<StudyHintsLayer>()->initSkin(2, 1032, StudyHintsLayer::BeingStudied);
     tap("continue_");
     EXPECT_EQ(game->all<FoodMenuLayer>().size(), 1u);
+    EXPECT_EQ(game->find<FoodMenuLayer>()->currentTab(), 2);
     EXPECT_TRUE(game->picture("cp_bq_3_1.png"));
 }
 

@@ -89,6 +89,7 @@ TEST_F(Shop, TooLittleCashLeadsToTheCashPageOfTheSameShop)
 
     tap(game->button(HINT_NO_CASH, game->waitFor<HintLayer>()));
     EXPECT_THAT(game->all<StoreLayer>(), ElementsAre(shop));
+    EXPECT_EQ(shop->currentPage(), STORE_PAGE_CASH);
     EXPECT_TRUE(game->picture("cz_bq_1_1.png") && game->button(106));
 }
 
