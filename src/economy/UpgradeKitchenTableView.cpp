@@ -156,11 +156,8 @@ void UpgradeKitchenTableView::toggleCallback(Toggle* sender)
 void UpgradeKitchenTableView::delayToggle(Node* node)
 {
     const int id = node->tag() - knobTagOffset;
-    const auto item = std::ranges::find(items(), id, &UpgradeKitchen::id);
-    if (item != items().end())
+    if (const auto item = std::ranges::find(items(), id, &UpgradeKitchen::id); item != items().end())
         updataTickOne(id - item->level, item->levelCount, id);
-    else
-        updataTickOne(0, 0, id);
     updataCell();
 }
 

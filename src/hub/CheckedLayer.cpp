@@ -70,18 +70,19 @@ void CheckedLayer::initSkin()
             litStars.push_back(picture(formatText("public_star_%d.png", i + 1), bigStarPoints[i], 2));
     }
     popInButton("public_ui_close.png", Close, {556, 924}, 6);
-    bool normal = true;
-    popInButton([this, &normal] { return startFace(std::exchange(normal, false)); }, Start, {320, 318});
+    // The normal face is built first, and its icon is the one that pops.
+    powerLogo = nullptr;
+    popInButton([this] { return startFace(); }, Start, {320, 318});
     initToggle(selectableStage);
 }
 
-Node* CheckedLayer::startFace(bool normal)
+Node* CheckedLayer::startFace()
 {
     const Canvas face = Canvas::inFractionsOf(Sprite::fromFrame("public_closing_menu.png"));
     face.picture(localised("xgc_ks_%d.png"), {0.3032f, 0.5368f});
     face.picture("xgc_3.png", {0.6729f, 0.5368f});
     Sprite* logo = face.picture("ui_power.png", {0.8059f, 0.5053f});
-    if (normal)
+    if (!powerLogo)
         powerLogo = logo;
     return face.node();
 }

@@ -29,8 +29,8 @@ private:
     void initToggle(int selected);
     /// The page with a stage's number and targets.
     static Node* initSmallLayer(int stage);
-    /// The power icon of the normal face becomes `powerLogo`.
-    Node* startFace(bool normal);
+    /// The power icon of the first face built becomes `powerLogo`.
+    Node* startFace();
 
     void inCallback() override;
     void outCallback() override;

@@ -71,30 +71,26 @@ bool RewardLabel::init()
 
 void RewardLabel::initSkin()
 {
-    const Action end = call([this] { bqCallback(); });
-    const auto due = std::ranges::find_if(milestoneRewardArr, isDue);
-    if (due == milestoneRewardArr.end()) {
-        run(end);
-        return;
+    if (const auto due = std::ranges::find_if(milestoneRewardArr, isDue); due != milestoneRewardArr.end()) {
+        milestone = *due;
+        if (milestone.kind <= REWARD_PACK_BIG) {
+            offer(drawMilestonePrize(milestone.kind, milestone.level));
+        } else {
+            handOut();
+            if (milestone.kind == FEATURE_HUB_MENU) {
+                prizeIndex = featureFlying;
+                if (LevelScene* map = LevelScene::running())
+                    map->openHubMenu();
+                announce("level_scsj.png", {61, 305});
+            } else if (milestone.kind == FEATURE_ROULETTE) {
+                prizeIndex = featureFlying;
+                announce("level_mf.png", {50, 1020});
+            }
+        }
     }
-    milestone = *due;
-    if (milestone.kind <= REWARD_PACK_BIG) {
-        offer(drawMilestonePrize(milestone.kind, milestone.level));
-        return;
-    }
-
-    handOut();
-    if (milestone.kind == FEATURE_HUB_MENU) {
-        prizeIndex = featureFlying;
-        if (LevelScene* map = LevelScene::running())
-            map->openHubMenu();
-        announce("level_scsj.png", {61, 305});
-    } else if (milestone.kind == FEATURE_ROULETTE) {
-        prizeIndex = featureFlying;
-        announce("level_mf.png", {50, 1020});
-    } else {
-        run(end);
-    }
+    // With nothing to show the label ends at once, and a flying feature ends it when it lands.
+    if (prizeIndex == nothingToShow)
+        run(call([this] { bqCallback(); }));
 }
 
 void RewardLabel::offer(const MilestonePrize& prize)

@@ -63,6 +63,14 @@ void forItemsOn(int slot, Visit visit)
                 visit(item);
 }
 
+/// Something on the slot is being restocked already.
+bool isRestocking(int slot)
+{
+    bool restocking = false;
+    forItemsOn(slot, [&](const FoodIngredients* item) { restocking = restocking || !item->ready; });
+    return restocking;
+}
+
 void restockOrdered(bool express)
 {
     for (FoodIngredients* item : GameScene::gFoodVec)
@@ -196,15 +204,13 @@ void PhoneLayer::toggleCellAt(Vec2 point)
     if (frame == cellFrames.end())
         return;
     Sprite* tick = ticks[frame - cellFrames.begin()];
-    bool restocking = false;
-    forItemsOn(tick->tag(), [&](const FoodIngredients* item) { restocking = restocking || !item->ready; });
 
     auto& data = gameData();
     if (isTicked(tick)) {
         sound().playSound(Sfx::click);
         tick->setOpacity(0);
         --data.phoneLinesUsed;
-    } else if (data.phoneLinesUsed < data.phoneLines && !restocking) {
+    } else if (data.phoneLinesUsed < data.phoneLines && !isRestocking(tick->tag())) {
         sound().playSound(Sfx::click);
         // An earlier stamp may have been cut short, and the next one starts from the tick's scale.
         tick->stopAllActions();
