@@ -411,12 +411,13 @@ TEST_F(Dialogs, ANormalOrderKeepsItsLineUntilItArrives)
 
     ++gameData().levelMoney;
     // Cash that is not saved yet: an order that spends none writes nothing at all.
-    gameData().cash = 3;
-    const auto written = std::filesystem::last_write_time(game->saveFile());
+    const int savedCash = game->saved(StoreKey::cash);
+    gameData().cash = savedCash + 3;
+    const int writes = ConfigXml::writeCount;
     tapTwice(game->picture("dh_pt_an.png"));
     EXPECT_EQ(gameData().levelMoney, 0);
-    EXPECT_EQ(std::filesystem::last_write_time(game->saveFile()), written)
-        << "it spends no cash, and saves nothing";
+    EXPECT_EQ(ConfigXml::writeCount, writes) << "it spends no cash, and saves nothing";
+    EXPECT_EQ(game->saved(StoreKey::cash), savedCash);
     EXPECT_EQ(item->count, 9);
     phone();
     tickInPhone(item);
