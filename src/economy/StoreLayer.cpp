@@ -76,7 +76,8 @@ void StoreLayer::initSkin()
     picture("cz_bg.png", {320, 678});
     picture(localised("cz_bt_%d.png"), {320, 1008}, 1);
     picture("cz_fgx.png", {320, 589}, 1);
-    popInButton("public_ui_close.png", closeButton, {585, 1008});
+    // A second close starts the slide again; the packs that pass under the finger meanwhile buy nothing.
+    keepLiveWhileClosing(popInButton("public_ui_close.png", closeButton, {585, 1008}));
     picture("cz_ts_bg.png", {320, 93}, 1);
 
     assistant = picture("cz_ts_rw.png", {130, 22}, 2);

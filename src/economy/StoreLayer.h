@@ -18,7 +18,6 @@ public:
     static void open(int page);
 
     static StoreLayer* create() { return engine::create<StoreLayer>(); }
-    StoreLayer() { keepButtonsWhileClosing(); }
     bool init() override;
 
     /// Builds the pages, shows one and slides in. Call it once, before adding the shop.

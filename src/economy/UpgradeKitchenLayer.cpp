@@ -67,8 +67,10 @@ void UpgradeKitchenDrinkHint::initSkin()
     picture(localised("cfsj_ypts_ts_%d.png"), {320, 799}, 1);
     picture(localised("cfsj_ypts_ms_%d.png"), {320, 725}, 1);
     picture("cfsj_ypts_logo.png", {320, 579}, 1);
-    popInButton("public_ui_close.png", Close, {513, 802});
-    popInButton({"cfsj_ypts_an.png", localised("cfsj_ypts_wmbl_%d.png")}, Confirm, {320, 427});
+    // Either button starts the slide again from where the panel is.
+    keepLiveWhileClosing(popInButton("public_ui_close.png", Close, {513, 802}));
+    keepLiveWhileClosing(
+        popInButton({"cfsj_ypts_an.png", localised("cfsj_ypts_wmbl_%d.png")}, Confirm, {320, 427}));
 }
 
 } // namespace zelvit

@@ -32,7 +32,6 @@ private:
 class UpgradeKitchenDrinkHint : public Dialog {
 public:
     static UpgradeKitchenDrinkHint* create() { return engine::create<UpgradeKitchenDrinkHint>(); }
-    UpgradeKitchenDrinkHint() { keepButtonsWhileClosing(); }
     bool init() override;
 
 private:

@@ -80,11 +80,16 @@ void SignInLayer::initSkin()
     picture(localised("qd_tw_qdjl_%d.png"), {320, 1008}, 1);
     picture(localised("qd_bt_%d.png"), {328, 842}, 1);
 
-    popInButton("public_ui_close.png", Close, {584, 1007});
-    if (fillCount > 0)
-        refillMenu = static_cast<Menu*>(
-            popInButton([] { return buyBackFace(refillPrice); }, BuyBack, buyBackPoint)->parent());
-    popInButton({"qd_ok_an.png", localised("qd_tw_ok_%d.png")}, Ok, {fillCount > 0 ? 475 : 320, 102});
+    // All three stay live while the calendar slides out: close and OK start the slide again from where the
+    // panel is, and the buy-back still buys.
+    keepLiveWhileClosing(popInButton("public_ui_close.png", Close, {584, 1007}));
+    if (fillCount > 0) {
+        MenuItem* buyBackButton = popInButton([] { return buyBackFace(refillPrice); }, BuyBack, buyBackPoint);
+        keepLiveWhileClosing(buyBackButton);
+        refillMenu = static_cast<Menu*>(buyBackButton->parent());
+    }
+    keepLiveWhileClosing(
+        popInButton({"qd_ok_an.png", localised("qd_tw_ok_%d.png")}, Ok, {fillCount > 0 ? 475 : 320, 102}));
 
     dotsOn.clear();
     dotsOff.clear();

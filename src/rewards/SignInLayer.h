@@ -31,7 +31,7 @@ public:
     static inline bool nextCount = false;
 
     static SignInLayer* create() { return engine::create<SignInLayer>(); }
-    SignInLayer() : HubDialog(TAG_SIGN_IN) { keepButtonsWhileClosing(); }
+    SignInLayer() : HubDialog(TAG_SIGN_IN) {}
     bool init() override;
 
     void dismiss() override;

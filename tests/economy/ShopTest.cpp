@@ -8,6 +8,9 @@
 namespace zelvit::test {
 namespace {
 
+using testing::Each;
+using testing::HasSubstr;
+
 constexpr const char* cashButton = "btn_level_cash.png";
 constexpr const char* coinButton = "btn_level_coin.png";
 constexpr const char* powerButton = "btn_level_power.png";
@@ -134,6 +137,31 @@ TEST_F(Shop, ASecondCloseWhileItSlidesOutGivesTheDialogBackOnce)
     EXPECT_EQ(gameData().openPopupTag, TAG_UPGRADE_FOOD);
     tap("public_ui_close.png");
     EXPECT_EQ(gameData().openPopupTag, TAG_POPUP_NONE);
+}
+
+TEST_F(Shop, ADoubleTapOnItsCloseBuysNothingOnAnyPage)
+{
+    // As the panel slides up, the packs of each page pass under the finger that tapped the close button.
+    for (const char* page : {cashButton, coinButton, powerButton}) {
+        for (const int milliseconds : {50, 80, 100, 120, 150}) {
+            SCOPED_TRACE(testing::Message() << page << " after " << milliseconds << " ms");
+            startOnMap(12, {{StoreKey::cash, 3000}, {StoreKey::coins, 5000}});
+            openFromHubMenu(*game, "level_scsj.png");
+            tap(page);
+            const int writes = ConfigXml::writeCount;
+            game->tapAt(585, 1008);
+            game->wait(milliseconds / 1000.0);
+            game->tapAt(585, 1008);
+            game->wait(1);
+
+            EXPECT_EQ(ConfigXml::writeCount, writes);
+            EXPECT_EQ(gameData().cash, 3000u);
+            EXPECT_EQ(gameData().coins, 5000u);
+            EXPECT_THAT(game->takeEvents().host, Each(Not(HasSubstr("pay"))));
+            EXPECT_FALSE(game->find<StoreLayer>());
+            EXPECT_EQ(game->all<UpgradeFoodLayer>().size(), 1u) << "the shop goes once";
+        }
+    }
 }
 
 TEST_F(Shop, OverALevelItBringsNoMapDialogAlong)

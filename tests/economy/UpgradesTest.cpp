@@ -163,8 +163,12 @@ TEST_F(Upgrades, TheCounterHoldsThreeDrinksAndTwoSnacks)
     EXPECT_TRUE(game->find<UpgradeKitchenDrinkHint>());
     EXPECT_EQ(game->saved(upgradeActive(2004)), 0);
     // The notice's buttons work while it slides out: the second starts the slide again from where it is.
+    // The kitchen's switches below stay out of reach until it has gone.
     game->tapPicture("public_ui_close.png");
-    game->wait(0.1);
+    const int writes = ConfigXml::writeCount;
+    game->tap(rowButton(2001));
+    EXPECT_EQ(ConfigXml::writeCount, writes);
+    game->wait(0.05);
     game->tapPicture("cfsj_ypts_an.png");
     game->wait(0.12);
     EXPECT_TRUE(game->find<UpgradeKitchenDrinkHint>());

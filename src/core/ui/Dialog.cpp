@@ -32,12 +32,9 @@ void Dialog::inAction()
 
 void Dialog::outAction()
 {
-    if (removed_ || (std::exchange(slidingOut_, true) && !keepsButtons_))
+    if (removed_ || (std::exchange(slidingOut_, true) && liveButtons_.empty()))
         return;
-    if (keepsButtons_)
-        closing_ = true;
-    else
-        beginClosing();
+    beginClosing();
     willSlide();
     panel()->stopActionsByTag(slideInAction);
     // Only the last slide ends in `outCallback`, so that the dialog goes once.
@@ -52,7 +49,7 @@ void Dialog::outAction()
 void Dialog::beginClosing()
 {
     if (!std::exchange(closing_, true))
-        shieldFromTouches(this);
+        shieldFromTouches(this, liveButtons_);
 }
 
 void Dialog::addBackdrop()

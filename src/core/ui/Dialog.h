@@ -8,9 +8,9 @@ namespace zelvit {
 
 class Dialog : public Layer, protected Canvas {
 public:
-    /// Slides the panel out and removes the dialog. From now on it ignores touches, and a second call does
-    /// nothing; unless it keeps its buttons (`keepButtonsWhileClosing`), when a second call starts the slide
-    /// again from where the panel is.
+    /// Slides the panel out and removes the dialog. From now on it ignores touches but on the buttons that
+    /// it keeps live (`keepLiveWhileClosing`). Without those a second call does nothing; with them it starts
+    /// the slide again from where the panel is.
     void outAction();
     bool isClosing() const { return closing_; }
 
@@ -41,10 +41,12 @@ protected:
 
     /// Slides the panel down from above the screen. Call it when the layout is done.
     void inAction();
-    /// Takes no more touches, for a dialog that is on its way out without `outAction`.
+    /// Takes no more touches but on its live buttons, for a dialog that is on its way out without
+    /// `outAction`.
     void beginClosing();
-    /// Its buttons stay usable while the panel slides out. Call it in the constructor.
-    void keepButtonsWhileClosing() { keepsButtons_ = true; }
+    /// The button stays usable while the panel slides out; nothing else of the dialog does. Nothing of the
+    /// dialog may lie over it.
+    void keepLiveWhileClosing(MenuItem* button) { liveButtons_.emplace_back(button); }
     /// Darkens what lies below, once.
     void addBackdrop();
 
@@ -60,11 +62,11 @@ protected:
 
 private:
     std::vector<Weak<Node>> popIns_;
+    std::vector<Weak<MenuItem>> liveButtons_;
     Backdrop backdrop_;
     bool hasBackdrop_ = false;
     bool closing_ = false;
     bool slidingOut_ = false;
-    bool keepsButtons_ = false;
     bool removed_ = false;
 };
 

@@ -89,13 +89,13 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     /// The first item; most menus have just one.
     MenuItem* item() const;
+    /// The item that a touch at the point would press. Null too when the menu is disabled.
+    MenuItem* itemAt(Vec2 worldPoint) const;
 
 protected:
     void onExit() override;
 
 private:
-    /// Null too when the menu is disabled.
-    MenuItem* itemAt(Vec2 worldPoint) const;
     void press(MenuItem* item);
 
     Weak<MenuItem> pressed_;

@@ -7,6 +7,7 @@
 #include "hub/LevelScene.h"
 #include "hub/SettingLayer.h"
 #include "level/dialogs/PauseLayer.h"
+#include "rewards/SignInLayer.h"
 #include "support/BonusPlayer.h"
 #include "support/Driver.h"
 #include "support/Lessons.h"
@@ -145,9 +146,29 @@ void Monkey::disturb()
 
 void Monkey::tap(Vec2 point)
 {
+    tapOnce(point);
+    // The second tap of a quick double tap lands on whatever has slid under the finger since.
+    if (trial_.oneIn(8) && game_.isRunning()) {
+        if (trial_.oneIn(2))
+            wait(trial_.dice.unit() * 0.15);
+        tapOnce(point);
+    }
+}
+
+void Monkey::tapOnce(Vec2 point)
+{
+    Dialog* dialog = game_.find<Dialog>();
+    // Of the dialogs on their way out, only the calendar has a button that buys: its buy-back.
+    const Node* buyBack =
+        dynamic_cast<SignInLayer*>(dialog) ? game_.picture("qd_bq_an.png", dialog) : nullptr;
+    const bool slidesOut = dialog && dialog->isClosing() && !(buyBack && buyBack->containsWorldPoint(point));
+    const unsigned coins = gameData().coins;
+    const unsigned cash = gameData().cash;
+    const int payRequests = payRequests_;
     send("tap " + wordsFor(point));
-    if (trial_.oneIn(8) && game_.isRunning())
-        send("tap " + wordsFor(point));
+    if (slidesOut && game_.isRunning())
+        Trial::require(gameData().coins >= coins && gameData().cash >= cash && payRequests_ == payRequests,
+                       "a tap on a dialog that slides out bought something");
 }
 
 void Monkey::wait(double seconds)
@@ -230,6 +251,8 @@ void Monkey::check()
     }
     for (const std::string& request : events.host) {
         const auto command = parseCommand(request);
+        if (command && command->name == "pay")
+            ++payRequests_;
         if (command && command->name == "pay" && trial_.oneIn(3))
             answersDue_.push_back(toJson({"pay_b", command->sku}));
         else if (command && command->name == "showVideo")

@@ -25,7 +25,10 @@ public:
 private:
     void act();
     void disturb();
+    /// Now and then taps twice.
     void tap(Vec2 point);
+    /// Fails when the tap lands on a dialog that slides out and buys something there.
+    void tapOnce(Vec2 point);
     void wait(double seconds);
     /// The buttons on the screen; those of the topmost dialog alone when there is one and `reachableOnly`.
     std::vector<Node*> buttons(bool reachableOnly) const;
@@ -44,6 +47,8 @@ private:
     /// What a host would say to the game's requests.
     std::vector<std::string> answersDue_;
     std::vector<std::string> boxes_;
+    /// The purchases that the game has asked the host for.
+    int payRequests_ = 0;
     Weak<Node> screen_;
     int stageProgress_ = 0;
 };
