@@ -77,7 +77,7 @@ void MoreGameTableView::menuCallback(MenuItem* sender)
 
 void MoreGameTableView::cellTouched(int index)
 {
-    const Node* cell = table()->cell(index);
+    const Node* cell = tableView()->cell(index);
     const Node* box = cell ? cell->childByTag(boxTag) : nullptr;
     if (const auto* game = box ? box->childByTag<Label>(gameNumberTag) : nullptr)
         openGame(std::atoi(game->text().c_str()));
