@@ -192,10 +192,11 @@ void GameScene::closingStep()
 
 void GameScene::closingCallback()
 {
-    if (!std::exchange(overTimeJudged, true))
-        overTimeDone =
-            hasGuestGoal() ? lostGuests > 0 || createdGuests >= gameData().targetGuests : litStars() >= 2;
-    if (std::exchange(overTimeDone, true)) {
+    // Only the first closing may offer overtime, and only for a goal that is missed but can still be met.
+    const bool offerDue =
+        !overTimeDone && !(hasGuestGoal() ? lostGuests > 0 || metGuestGoal() : litStars() >= 2);
+    overTimeDone = true;
+    if (!offerDue) {
         closingCalculate();
         return;
     }

@@ -129,9 +129,7 @@ private:
     Weak<ReadyLayer> readyLayer;
     /// Time is over, and no overtime is running.
     bool closing = false;
-    /// The first closing has decided on the overtime offer.
-    bool overTimeJudged = false;
-    /// The offer has been made, or was not due.
+    /// The first closing has decided on the overtime offer: it has been made, or was not due.
     bool overTimeDone = false;
 
     // Hud.cpp
