@@ -170,10 +170,8 @@ void GameScene::timeCallbackStep()
 void GameScene::closingStep()
 {
     if (gIsGuideing) {
-        gIsGuideing = false;
         removeChildByTag(TAG_GUIDE);
-        // The step of a lesson cut short would go on steering the buttons and the phone.
-        NewGuideLayer::state = GUIDE_NONE;
+        endLesson(LessonEnd::cutShort);
     }
     if (auto* phone = childByTag<PhoneLayer>(TAG_PHONE))
         phone->putDown();

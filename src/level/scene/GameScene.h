@@ -28,8 +28,11 @@ public:
 
     enum OverTimeChoice { OVERTIME_DECLINED = 0, OVERTIME_BOUGHT = 1 };
     void overTimeCallback(int choice);
+    /// How a lesson ends: the player saw it through, and the host's banner comes back; or the closing of the
+    /// level cut it short, and the banner stays hidden under the result.
+    enum class LessonEnd { finished, cutShort };
     /// Lets the level go on after a lesson, whose overlay the caller has dealt with.
-    static void endLesson();
+    static void endLesson(LessonEnd how);
     /// A lesson's shades leave more open than the button it points at, above all on a wide screen. The others
     /// must do nothing, or they could undo what the lesson needs to go on.
     static bool lessonForbids(const MenuItem* button);
