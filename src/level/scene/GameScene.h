@@ -216,10 +216,16 @@ private:
     /// Of the tool that a dish tick's dish comes from, or of the holding slot.
     int toolLevelOf(const Toggle* dishTick) const;
     Station& stationOf(int tool) { return tool == COOK_TOOL_JG ? rightStation : leftStation; }
-    /// Of a cooking clock's or a burn clock's location.
-    Station& stationAt(int location)
+    /// Of a cooking clock's or a burn clock's location; null for any other number.
+    Station* stationAt(int location)
     {
-        return location == LOCATION_RIGHT || location == LOCATION_RIGHT_BURN ? rightStation : leftStation;
+        switch (location) {
+        case LOCATION_RIGHT:
+        case LOCATION_RIGHT_BURN: return &rightStation;
+        case LOCATION_LEFT:
+        case LOCATION_LEFT_BURN: return &leftStation;
+        default: return nullptr;
+        }
     }
     /// The waffle machine's picture; null in the fries kitchen.
     Sprite* waffleMachine() const
