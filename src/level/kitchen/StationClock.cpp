@@ -13,6 +13,8 @@ StationClock::StationClock(Kind kind, int location, float seconds)
     if (kind == Kind::burning)
         Utils::addParticle("lz/particle_fire6.plist", {0, 0}, this, 0, location + Fire);
 
+    // The parts hang under their clock, not side by side on the kitchen layer: there the cover of the left
+    // cooking clock, 10004, would share its tag with the lock of snack slot 10004.
     Node* face = Node::create();
     addChild(face);
     face->addChild(Sprite::fromFrame("csClock_b.png"), 0, location + Base);

@@ -160,6 +160,7 @@ void GameScene::startCooking(Station& station, const std::vector<int>& items)
     dish->createFinishFood(dish->contrastType(items));
     dish->setPosition(machine->position());
     dish->setOpacity(0);
+    // Untagged: its id, as a tag, would be that of a seat's lock on the same layer (1001 to 1008).
     kitchenLayer->addChild(dish, machine->zOrder() + 1);
     station.dish = dish;
 
