@@ -13,7 +13,6 @@ protected:
         addTable(page, {page.width, page.height / rowsInView}, visibleSize().at(0.5f, 0.3856f));
     }
 
-    TableView* tableView() const { return table(); }
     /// That of the dialog whose page this is, while it is on show.
     Node* panel() const { return parent()->parent(); }
 };

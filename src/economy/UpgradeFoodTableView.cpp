@@ -121,7 +121,7 @@ void UpgradeFoodTableView::updataCell()
 {
     upgradeReady = true;
     pacer->stopAllActions();
-    table()->reloadData();
+    tableView()->reloadData();
 }
 
 } // namespace zelvit

@@ -150,8 +150,7 @@ void LevelScene::placeLock(float buttonY)
 
 Vec2 LevelScene::nextLockPos() const
 {
-    const int next = gameData().lockLevel + levelsPerChapter;
-    return next <= closingLevel ? buttonPoint(next) : Vec2{};
+    return buttonPoint(std::min(gameData().lockLevel + levelsPerChapter, closingLevel));
 }
 
 float LevelScene::scrollHeight() const

@@ -59,7 +59,8 @@ private:
     void addMilestoneMarker(Node* layer);
     /// Stands the lock on the line of a button at `buttonY`, and ends the scrolling just above it.
     void placeLock(float buttonY);
-    /// The point of the button that the lock moves to at the next unlock; none at the end of the map.
+    /// The point of the button that the lock moves to at the next unlock: at most the closing button, as on a
+    /// map built afresh.
     Vec2 nextLockPos() const;
     /// How far the map scrolls: to a little above the lock, and at most to its top.
     float scrollHeight() const;

@@ -3,7 +3,7 @@
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
 
-#include <cstdlib>
+#include <charconv>
 
 namespace zelvit {
 namespace {
@@ -77,10 +77,17 @@ void MoreGameTableView::menuCallback(MenuItem* sender)
 
 void MoreGameTableView::cellTouched(int index)
 {
-    const Node* cell = table()->cell(index);
+    const Node* cell = tableView()->cell(index);
     const Node* box = cell ? cell->childByTag(boxTag) : nullptr;
-    if (const auto* game = box ? box->childByTag<Label>(gameNumberTag) : nullptr)
-        openGame(std::atoi(game->text().c_str()));
+    const auto* label = box ? box->childByTag<Label>(gameNumberTag) : nullptr;
+    if (!label)
+        return;
+    const std::string& text = label->text();
+    const char* const end = text.data() + text.size();
+    int game = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, game);
+    if (error == std::errc{} && stop == end)
+        openGame(game);
 }
 
 } // namespace zelvit

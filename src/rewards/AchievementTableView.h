@@ -19,7 +19,6 @@ private:
     /// Claims the achievement whose id is the button's tag.
     void menuCallback(MenuItem* sender);
     void updataCell() { tableView()->reloadData(); }
-    TableView* tableView() const { return table(); }
 };
 
 } // namespace zelvit

@@ -111,6 +111,29 @@ TEST_F(Map, EachChapterOpensAtExactlyItsStars)
     }
 }
 
+TEST_F(Map, ALockOpenedPastTheLastChapterMovesOntoTheLastButton)
+{
+    // Only a lock in memory can stand here, for a save's stands at the start of a chapter. The next one would
+    // lie beyond the map.
+    onMap(savedAt(110));
+    gameData().lockLevel = 110;
+    revisit();
+    game->wait(0.2);
+    gameData().totalStars = 1000;
+    press("lock.png");
+    press("hint_an.png");
+    ASSERT_EQ(game->saved(StoreKey::lockLevel), 125);
+    const float movedTo = game->find<LockLayer>()->y();
+    scrollToEnd(1);
+    const float top = screenYOf(closingLevel);
+
+    revisit();
+    game->wait(0.2);
+    EXPECT_EQ(game->find<LockLayer>()->y(), movedTo);
+    scrollToEnd(1);
+    EXPECT_NEAR(screenYOf(closingLevel), top, 1) << "the map scrolls as far as before";
+}
+
 TEST_F(Map, StarsAloneOpenNeitherAnUnreachedChapterNorTheLastLock)
 {
     for (const auto& [frontier, lock] : {std::pair{30, 31}, std::pair{121, 121}}) {

@@ -194,6 +194,7 @@ TEST_F(Restaurant, NoLessonBeginsOnTheClosingAndNoneOutlastsIt)
         }
         ASSERT_EQ(GameScene::gFoodVec.at(0)->count, 1);
 
+        game->takeEvents();
         if (beforeTheMark) {
             // The restaurant empties long after time is up; the closing follows a second after it is seen.
             ASSERT_TRUE(game->waitUntil([&] { return GameScene::gTime == 0 && !game->find<Guest>(); }, 200));
@@ -208,7 +209,10 @@ TEST_F(Restaurant, NoLessonBeginsOnTheClosingAndNoneOutlastsIt)
             game->tap(GameScene::gFoodVec.at(0));
         }
 
-        game->tap(game->button(GameScene::OVERTIME_BOUGHT, game->waitFor<OverTimeLayer>(3)));
+        OverTimeLayer* offer = game->waitFor<OverTimeLayer>(3);
+        EXPECT_THAT(game->takeEvents().host, Not(Contains(testing::HasSubstr("showBanner"))))
+            << "no banner over the closing";
+        game->tap(game->button(GameScene::OVERTIME_BOUGHT, offer));
         EXPECT_EQ(game->find<NewGuideLayer>(), nullptr);
         EXPECT_FALSE(GameScene::gIsGuideing);
         // The phone is a phone again, not the rest of the lesson.

@@ -12,7 +12,7 @@ protected:
 
     /// Builds the table view around a point of the layer, and with it the rows in view.
     void addTable(Size viewSize, Size rowSize, Vec2 centre);
-    TableView* table() const { return table_; }
+    TableView* tableView() const { return table_; }
 
     /// Fills an empty cell, which has the row's size.
     virtual void fillCell(Node* cell, int index) = 0;

@@ -313,7 +313,7 @@ void PhoneLayer::guideFunc1(Node* sender)
 void PhoneLayer::finishLesson()
 {
     removeChildByTag(TAG_GUIDE);
-    GameScene::endLesson();
+    GameScene::endLesson(GameScene::LessonEnd::finished);
     if (!isFirstStage()) {
         gameData().ingredientHintPending = false;
         store(StoreKey::restockLessonDone, 1);

@@ -21,16 +21,16 @@ Vec2 up(float share)
 
 } // namespace
 
-void Harvest::initSkin(float x, int grade, int coins, int bonusType, int registerBonus, bool upperRow,
-                       int tip)
+void Harvest::initSkin(float x, int heapGrade, int payment, int bonus, int fromRegister, bool onUpperRow,
+                       int tipCoins)
 {
     posX = x;
-    this->grade = grade;
-    this->coins = coins;
-    this->bonusType = bonusType;
-    this->registerBonus = registerBonus;
-    this->upperRow = upperRow;
-    this->tip = tip;
+    grade = heapGrade;
+    coins = payment;
+    bonusType = bonus;
+    registerBonus = fromRegister;
+    upperRow = onUpperRow;
+    tip = tipCoins;
     // Only the hit sprite's drop-in lands the heap.
     pendingDrops = 1;
 

@@ -12,9 +12,10 @@ public:
 
     static Harvest* create() { return engine::create<Harvest>(); }
 
-    /// Drops the heap in at `x`. Its `grade`, 1 to 5, sets its size; it is worth `coins + registerBonus +
-    /// tip`.
-    void initSkin(float x, int grade, int coins, int bonusType, int registerBonus, bool upperRow, int tip);
+    /// Drops the heap in at `x`, with the `Bonus` icon beside it. Its `heapGrade`, 1 to 5, sets its size; it
+    /// is worth `payment + fromRegister + tipCoins`.
+    void initSkin(float x, int heapGrade, int payment, int bonus, int fromRegister, bool onUpperRow,
+                  int tipCoins);
     /// Collects the heap, once: its worth joins the level's money when the first coin reaches the register.
     void moveAction();
     bool containsPoint(Vec2 point) const;

@@ -4,23 +4,17 @@
 #include "core/ui/Utils.h"
 
 namespace zelvit {
-namespace {
 
-bool isBurnLocation(int location)
-{
-    return location == LOCATION_LEFT_BURN || location == LOCATION_RIGHT_BURN;
-}
-
-} // namespace
-
-StationClock::StationClock(int location, float seconds)
-    : timer(ProgressTimer::create(isBurnLocation(location) ? "csClock_t_o.png" : "csClock_t_g.png",
+StationClock::StationClock(Kind kind, int location, float seconds)
+    : timer(ProgressTimer::create(kind == Kind::burning ? "csClock_t_o.png" : "csClock_t_g.png",
                                   ProgressTimer::Type::Radial)),
       duration(seconds)
 {
-    if (isBurnLocation(location))
+    if (kind == Kind::burning)
         Utils::addParticle("lz/particle_fire6.plist", {0, 0}, this, 0, location + Fire);
 
+    // The parts hang under their clock, not side by side on the kitchen layer: there the cover of the left
+    // cooking clock, 10004, would share its tag with the lock of snack slot 10004.
     Node* face = Node::create();
     addChild(face);
     face->addChild(Sprite::fromFrame("csClock_b.png"), 0, location + Base);

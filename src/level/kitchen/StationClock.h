@@ -17,15 +17,16 @@ constexpr int burnLocationOf(LOCATION_TYPE location)
 
 class StationClock : public Node {
 public:
+    /// What the clock counts down to: the dish being done, or a finished dish burning.
+    enum class Kind { cooking, burning };
     /// Added to the clock's location for the tags of its parts. Only a burn clock has the fire.
     enum Part { Base = 1, Timer = 2, Cover = 3, Fire = 4 };
 
-    /// A burn clock at a burn location, a cooking clock elsewhere.
-    static StationClock* create(int location, float seconds)
+    static StationClock* create(Kind kind, int location, float seconds)
     {
-        return engine::create<StationClock>(location, seconds);
+        return engine::create<StationClock>(kind, location, seconds);
     }
-    StationClock(int location, float seconds);
+    StationClock(Kind kind, int location, float seconds);
 
     /// True once the time is up.
     bool advance(float seconds);

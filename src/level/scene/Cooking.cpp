@@ -160,6 +160,7 @@ void GameScene::startCooking(Station& station, const std::vector<int>& items)
     dish->createFinishFood(dish->contrastType(items));
     dish->setPosition(machine->position());
     dish->setOpacity(0);
+    // Untagged: its id, as a tag, would be that of a seat's lock on the same layer (1001 to 1008).
     kitchenLayer->addChild(dish, machine->zOrder() + 1);
     station.dish = dish;
 
@@ -172,11 +173,14 @@ void GameScene::startCooking(Station& station, const std::vector<int>& items)
 
 void GameScene::cookingMask(LOCATION_TYPE location, Vec2 point)
 {
-    Station& station = stationAt(location);
-    station.cookingClock = StationClock::create(location, cookingSeconds(levelOf(station)));
-    station.cookingClock->setPosition(point);
-    kitchenLayer->addChild(station.cookingClock, clockZ);
-    sound().startLoop(toolOf(station.tool).clockLoop, Sfx::cookingClock);
+    Station* station = stationAt(location);
+    if (!station)
+        return;
+    station->cookingClock =
+        StationClock::create(StationClock::Kind::cooking, location, cookingSeconds(levelOf(*station)));
+    station->cookingClock->setPosition(point);
+    kitchenLayer->addChild(station->cookingClock, clockZ);
+    sound().startLoop(toolOf(station->tool).clockLoop, Sfx::cookingClock);
     schedule(&GameScene::cookingCallback);
 }
 
@@ -246,13 +250,16 @@ Toggle* GameScene::addDishTick(int tag, Vec2 position)
 
 void GameScene::breakUpMask(int location, Vec2 point)
 {
-    Station& station = stationAt(location);
+    Station* station = stationAt(location);
+    if (!station)
+        return;
     // A lesson keeps the clock of a dish that has been taken away until it ends.
-    removeBurnClock(station);
-    station.burnClock = StationClock::create(location, burnSeconds(levelOf(station)));
-    station.burnClock->setPosition(point);
-    kitchenLayer->addChild(station.burnClock, clockZ);
-    sound().startLoop(toolOf(station.tool).burnLoop, Sfx::burnWarning);
+    removeBurnClock(*station);
+    station->burnClock =
+        StationClock::create(StationClock::Kind::burning, location, burnSeconds(levelOf(*station)));
+    station->burnClock->setPosition(point);
+    kitchenLayer->addChild(station->burnClock, clockZ);
+    sound().startLoop(toolOf(station->tool).burnLoop, Sfx::burnWarning);
     schedule(&GameScene::updataBreakUp);
 }
 

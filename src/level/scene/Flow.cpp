@@ -170,10 +170,8 @@ void GameScene::timeCallbackStep()
 void GameScene::closingStep()
 {
     if (gIsGuideing) {
-        gIsGuideing = false;
         removeChildByTag(TAG_GUIDE);
-        // The step of a lesson cut short would go on steering the buttons and the phone.
-        NewGuideLayer::state = GUIDE_NONE;
+        endLesson(LessonEnd::cutShort);
     }
     if (auto* phone = childByTag<PhoneLayer>(TAG_PHONE))
         phone->putDown();
@@ -192,10 +190,11 @@ void GameScene::closingStep()
 
 void GameScene::closingCallback()
 {
-    if (!std::exchange(overTimeJudged, true))
-        overTimeDone =
-            hasGuestGoal() ? lostGuests > 0 || createdGuests >= gameData().targetGuests : litStars() >= 2;
-    if (std::exchange(overTimeDone, true)) {
+    // Only the first closing may offer overtime, and only for a goal that is missed but can still be met.
+    const bool offerDue =
+        !overTimeDone && !(hasGuestGoal() ? lostGuests > 0 || metGuestGoal() : litStars() >= 2);
+    overTimeDone = true;
+    if (!offerDue) {
         closingCalculate();
         return;
     }

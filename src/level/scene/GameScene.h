@@ -28,8 +28,11 @@ public:
 
     enum OverTimeChoice { OVERTIME_DECLINED = 0, OVERTIME_BOUGHT = 1 };
     void overTimeCallback(int choice);
+    /// How a lesson ends: the player saw it through, and the host's banner comes back; or the closing of the
+    /// level cut it short, and the banner stays hidden under the result.
+    enum class LessonEnd { finished, cutShort };
     /// Lets the level go on after a lesson, whose overlay the caller has dealt with.
-    static void endLesson();
+    static void endLesson(LessonEnd how);
     /// A lesson's shades leave more open than the button it points at, above all on a wide screen. The others
     /// must do nothing, or they could undo what the lesson needs to go on.
     static bool lessonForbids(const MenuItem* button);
@@ -129,9 +132,7 @@ private:
     Weak<ReadyLayer> readyLayer;
     /// Time is over, and no overtime is running.
     bool closing = false;
-    /// The first closing has decided on the overtime offer.
-    bool overTimeJudged = false;
-    /// The offer has been made, or was not due.
+    /// The first closing has decided on the overtime offer: it has been made, or was not due.
     bool overTimeDone = false;
 
     // Hud.cpp
@@ -215,10 +216,16 @@ private:
     /// Of the tool that a dish tick's dish comes from, or of the holding slot.
     int toolLevelOf(const Toggle* dishTick) const;
     Station& stationOf(int tool) { return tool == COOK_TOOL_JG ? rightStation : leftStation; }
-    /// Of a cooking clock's or a burn clock's location.
-    Station& stationAt(int location)
+    /// Of a cooking clock's or a burn clock's location; null for any other number.
+    Station* stationAt(int location)
     {
-        return location == LOCATION_RIGHT || location == LOCATION_RIGHT_BURN ? rightStation : leftStation;
+        switch (location) {
+        case LOCATION_RIGHT:
+        case LOCATION_RIGHT_BURN: return &rightStation;
+        case LOCATION_LEFT:
+        case LOCATION_LEFT_BURN: return &leftStation;
+        default: return nullptr;
+        }
     }
     /// The waffle machine's picture; null in the fries kitchen.
     Sprite* waffleMachine() const

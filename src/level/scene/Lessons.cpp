@@ -32,11 +32,13 @@ bool GameScene::beginLesson(Lesson which)
     return true;
 }
 
-void GameScene::endLesson()
+void GameScene::endLesson(LessonEnd how)
 {
+    // The step of a lesson cut short would go on steering the buttons and the phone.
     NewGuideLayer::state = GUIDE_NONE;
     gIsGuideing = false;
-    bridge().showBanner(true);
+    if (how == LessonEnd::finished)
+        bridge().showBanner(true);
 }
 
 bool GameScene::lessonForbids(const MenuItem* button)
@@ -170,7 +172,7 @@ void GameScene::guideFuncEnd()
     else
         removeChildByTag(TAG_GUIDE);
     sound().playSound(Sfx::click);
-    endLesson();
+    endLesson(LessonEnd::finished);
 }
 
 } // namespace zelvit
