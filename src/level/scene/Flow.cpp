@@ -192,7 +192,7 @@ void GameScene::closingCallback()
 {
     // Only the first closing may offer overtime, and only for a goal that is missed but can still be met.
     const bool offerDue =
-        !overTimeDone && !(hasGuestGoal() ? lostGuests > 0 || metGuestGoal() : litStars() >= 2);
+        !overTimeJudged() && !(hasGuestGoal() ? lostGuests > 0 || metGuestGoal() : litStars() >= 2);
     overTimeDone = true;
     if (!offerDue) {
         closingCalculate();

@@ -134,6 +134,8 @@ private:
     bool closing = false;
     /// The first closing has decided on the overtime offer: it has been made, or was not due.
     bool overTimeDone = false;
+    /// The first closing check has run. It is the check that decides on the offer, so one flag serves both.
+    bool overTimeJudged() const { return overTimeDone; }
 
     // Hud.cpp
 
