@@ -251,12 +251,13 @@ void Monkey::check()
     }
     for (const std::string& request : events.host) {
         const auto command = parseCommand(request);
-        if (command && command->name == "pay")
+        if (command && command->name == "pay") {
             ++payRequests_;
-        if (command && command->name == "pay" && trial_.oneIn(3))
-            answersDue_.push_back(toJson({"pay_b", command->sku}));
-        else if (command && command->name == "showVideo")
+            if (trial_.oneIn(3))
+                answersDue_.push_back(toJson({"pay_b", command->sku}));
+        } else if (command && command->name == "showVideo") {
             answersDue_.push_back(toJson({"videoCallback"}));
+        }
     }
     if (!game_.isRunning() || !gameData().configLoaded)
         return;
