@@ -126,9 +126,9 @@ TEST_F(Input, TheSecondTapOnWhatTheFirstChangedGoesToNobody)
     };
     const Case cases[] = {
         {"again at once", 6, {0, 0}, true, false},
-        {"at the edge of a finger, after half a second", 30, {48, 0}, true, false},
+        {"at the edge of a finger, just before half a second", 29, {48, 0}, true, false},
         {"a finger away", 6, {0, 49}, true, true},
-        {"later", 32, {0, 0}, true, true},
+        {"half a second later", 30, {0, 0}, true, true},
         {"on what stayed as it was", 6, {0, 0}, false, true},
     };
     listening(scene, "below");

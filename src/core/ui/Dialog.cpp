@@ -4,6 +4,7 @@
 #include "core/ui/ActionUtil.h"
 #include "core/ui/TouchShield.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zelvit {
@@ -26,7 +27,12 @@ Dialog::Dialog(Backdrop backdrop)
 
 bool Dialog::isArriving() const
 {
-    return entering_ && !(settlesAt_ && director().input().seconds() >= *settlesAt_);
+    if (!entering_ || settled_)
+        return false;
+    settled_ = arrived_ && std::ranges::none_of(popping_, [](const Weak<Node>& widget) {
+                   return widget && widget->opacity() == 0;
+               });
+    return !settled_;
 }
 
 void Dialog::inAction()
@@ -82,9 +88,9 @@ void Dialog::inCallback()
 {
     if (backdrop_ == Backdrop::Own)
         addBackdrop();
-    // Timed by the clock of touches rather than by an action, which a paused director would hold.
-    settlesAt_ = director().input().seconds() + (popIns_.empty() ? 0 : ActionUtil::bubbleFadeSeconds);
-    for (Node* widget : std::exchange(popIns_, {}))
+    arrived_ = true;
+    popping_ = std::exchange(popIns_, {});
+    for (Node* widget : popping_)
         if (widget)
             ActionUtil::bubbleAction(widget);
 }

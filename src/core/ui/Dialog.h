@@ -4,8 +4,6 @@
 
 #include "core/ui/Canvas.h"
 
-#include <optional>
-
 namespace zelvit {
 
 class Dialog : public Layer, protected Canvas {
@@ -15,8 +13,8 @@ public:
     /// the slide again from where the panel is.
     void outAction();
     bool isClosing() const { return closing_; }
-    /// From the start of the entrance until the panel has arrived and its buttons have popped in. All that
-    /// time the dialog takes no tap on anything.
+    /// From the start of the entrance until the panel has arrived and its buttons have begun to show. All
+    /// that time the dialog takes no tap on anything.
     bool isArriving() const;
 
 protected:
@@ -71,9 +69,11 @@ private:
     std::vector<Weak<Node>> popIns_;
     std::vector<Weak<MenuItem>> liveButtons_;
     Backdrop backdrop_;
-    /// When the dialog starts to take taps, once it has arrived.
-    std::optional<double> settlesAt_;
+    /// The buttons that pop in as the panel arrives.
+    std::vector<Weak<Node>> popping_;
     bool entering_ = false;
+    bool arrived_ = false;
+    mutable bool settled_ = false;
     bool hasBackdrop_ = false;
     bool closing_ = false;
     bool slidingOut_ = false;

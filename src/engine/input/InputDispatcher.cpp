@@ -84,9 +84,9 @@ void InputDispatcher::refuseSecondTap()
 
 bool InputDispatcher::isSecondTapOf(const std::optional<Press>& press, Vec2 point) const
 {
-    // A little slack, since the clock is a sum of steps.
+    // Less than half a second, with a little slack, since the clock is a sum of steps.
     constexpr double slack = 1e-6;
-    return press && seconds_ - press->seconds <= secondTapSeconds + slack &&
+    return press && seconds_ - press->seconds < secondTapSeconds - slack &&
            glm::distance(point, press->point) <= secondTapPoints;
 }
 

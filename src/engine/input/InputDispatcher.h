@@ -25,12 +25,11 @@ public:
     /// quick double tap on the last press goes to nobody, so that it cannot act on what the player has not
     /// seen yet or has just uncovered.
     void refuseSecondTap();
-    /// A second tap begins this close to the press before it.
+    /// A second tap begins this close to the press before it: less than the time, and within the points.
     static constexpr float secondTapPoints = 48;
     static constexpr double secondTapSeconds = 0.5;
 
-    /// The time that touches are measured by: the world's steps so far, paused or not.
-    double seconds() const { return seconds_; }
+    /// Touches are timed by the world's steps, paused or not.
     void advanceClock(double seconds) { seconds_ += seconds; }
 
 private:
