@@ -87,9 +87,14 @@ bool ScrollView::grab(const Touch& touch)
 {
     if (!containsWorldPoint(touch.location))
         return false;
+    // A touch on a view that still moves by itself only stops it, as on any phone: what glides under the
+    // finger is not what the player aimed at. The touch then counts as a drag from the start.
+    const bool gliding = velocity_ != Vec2{0, 0} || clamped(contentOffset()) != contentOffset();
     held_ = true;
-    dragging_ = false;
+    dragging_ = gliding;
     velocity_ = draggedThisFrame_ = {0, 0};
+    if (gliding)
+        director().input().takeTouchFromDescendants(*this);
     return true;
 }
 
