@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-/// How far a finger may wander and still be a tap.
-constexpr float dragThreshold = 12;
 constexpr float pointsPerWheelNotch = 90;
 /// The share of a drag that moves content which is already past its end.
 constexpr float overpullShare = 0.4f;
