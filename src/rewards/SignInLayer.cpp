@@ -157,6 +157,9 @@ void SignInLayer::removeTouchEvent()
 
 void SignInLayer::dragPages(const Touch& touch)
 {
+    // A drag that turns the pages presses no button, as one that scrolls a list presses none.
+    if (std::abs(touch.location.x - touchStart.x) >= dragThreshold)
+        director().input().takeTouchFromDescendants(*this);
     const float x = pageHolder->x() + (touch.location.x - touchStart.x) / 10;
     pageHolder->setX(std::clamp(x, pageOffsetArr.back(), pageOffsetArr.front()));
 }

@@ -46,6 +46,35 @@ protected:
     }
 };
 
+TEST_F(Upgrades, ATapThatStopsAFlungListBuysNothingAndTheNextTapBuys)
+{
+    for (const char* screen : {kitchenButton, ingredientsButton}) {
+        SCOPED_TRACE(screen);
+        open(screen, 12, {{StoreKey::cash, 3000}, {StoreKey::coins, 5000}, {StoreKey::power, 20}});
+        const auto purse = [] {
+            return std::tuple(gameData().cash, gameData().coins, gameData().starsSpent);
+        };
+        const auto before = purse();
+        const Vec2 finger{523, 375};
+        game->drag({200, 300}, {200, 500}, 0.1);
+        game->wait(0.1);
+        ASSERT_TRUE(game->buttonAt(finger)) << "a row glides under the finger";
+
+        const int writes = ConfigXml::writeCount;
+        game->takeEvents();
+        game->tap(finger);
+        const Vec2 stoppedAt = game->find<TableView>()->contentOffset();
+        game->wait(0.5);
+        EXPECT_EQ(game->find<TableView>()->contentOffset(), stoppedAt);
+        EXPECT_THAT(game->takeEvents().sounds, IsEmpty());
+        EXPECT_EQ(ConfigXml::writeCount, writes);
+        EXPECT_EQ(purse(), before);
+
+        EXPECT_THAT(tap(game->buttonAt(finger)), ElementsAre(Sfx::bought));
+        EXPECT_NE(purse(), before);
+    }
+}
+
 TEST_F(Upgrades, AnIngredientCostsStarsUpToItsFifthLevel)
 {
     open(ingredientsButton, 10, {{ingredientLevel(101), 4}, {StoreKey::starsSpent, starsAtLevel10 - 15}});

@@ -191,6 +191,33 @@ TEST_F(List, SpringsBackFromItsEnd)
     EXPECT_EQ(scrolled(), 0);
 }
 
+TEST_F(List, ATouchWhileItGlidesOnlyStopsIt)
+{
+    const struct {
+        const char* glide;
+        Vec2 from, to;
+        int framesHeld;
+        bool restsWhereStopped;
+    } cases[] = {{"a fling", {150, 520}, {150, 820}, 1, true},
+                 {"the way back from past the top, at no speed", {150, 820}, {150, 520}, 30, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.glide);
+        table->setContentOffset(table->minOffset());
+        director.touchBegan(c.from);
+        director.touchMoved(c.to);
+        frames(c.framesHeld);
+        director.touchEnded(c.to);
+        frames(3);
+        const float stoppedAt = scrolled();
+        tap({150, 620});
+        EXPECT_THAT(std::exchange(log, {}), IsEmpty());
+        frames(60);
+        EXPECT_EQ(scrolled(), c.restsWhereStopped ? stoppedAt : 0);
+        tap({150, 620});
+        EXPECT_EQ(std::exchange(log, {}).size(), 1u) << "a tap on the list at rest presses";
+    }
+}
+
 TEST_F(List, FollowsTheWheelUnlessAModalLayerCoversIt)
 {
     director.wheel({150, 600}, -1);

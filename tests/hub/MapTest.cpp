@@ -73,6 +73,27 @@ TEST_F(Map, OpensOnTheFrontierAndScrollsFromItsFootToTheLock)
     EXPECT_NEAR(screenYOf(31), (0.05f - 0.7f) * 1136, 1);
 }
 
+TEST_F(Map, ATapThatStopsItsGlideOpensNothingAndTheNextTapOpens)
+{
+    onMap(savedAt(12, 1, {{StoreKey::cash, 3000}, {StoreKey::coins, 5000}, {StoreKey::power, 20}}));
+    // Flung towards its foot, the map glides on for about a quarter of a second.
+    const Vec2 finger{345, 580};
+    game->drag({320, 400}, {320, 600}, 0.1);
+    game->wait(0.15);
+    ASSERT_EQ(game->buttonAt(finger), game->button(6, level(6))) << "level 6 glides under the finger";
+
+    game->tap(finger);
+    const float stoppedAt = screenYOf(6);
+    game->wait(0.5);
+    EXPECT_EQ(screenYOf(6), stoppedAt);
+    EXPECT_EQ(game->find<CheckedLayer>(), nullptr);
+    EXPECT_THAT(game->takeEvents().sounds, IsEmpty());
+
+    game->tap(finger);
+    EXPECT_NE(game->find<CheckedLayer>(), nullptr);
+    EXPECT_EQ(gameData().currentLevel, 6);
+}
+
 TEST_F(Map, MarksTheNearestMilestoneWithinFiveLevels)
 {
     const std::pair<int, std::string> cases[] = {
@@ -139,6 +160,8 @@ TEST_F(Map, StarsAloneOpenNeitherAnUnreachedChapterNorTheLastLock)
     for (const auto& [frontier, lock] : {std::pair{30, 31}, std::pair{121, 121}}) {
         onMap(savedAt(frontier));
         game->drag({320, 700}, {320, 600}, 1);
+        // A tap while the map still glides would only stop it.
+        game->wait(1);
         press("lock.png");
         press("hint_an.png");
         EXPECT_EQ(game->saved(StoreKey::lockLevel), lock);

@@ -39,6 +39,34 @@ TEST_F(Achievements, EachReachedLevelIsClaimedInOneWrite)
     EXPECT_FALSE(AchievementData::achievementRedPoint());
 }
 
+TEST_F(Achievements, ATapThatStopsAFlungListClaimsNothingAndTheNextTapClaims)
+{
+    Saved reached{{StoreKey::cash, 3000}, {StoreKey::coins, 5000}, {StoreKey::power, 20}};
+    for (int id = ACH_SIGN_IN; id <= ACH_DRINKS; ++id)
+        reached[StoreKey::achievementProgress(id)] = 1'000'000;
+    arrive(savedAt(12, 1, reached));
+    openFromHubMenu(*game, "level_cj.png");
+    const auto purse = [] {
+        return std::tuple(gameData().cash, gameData().coins, gameData().achievementStars);
+    };
+    const auto before = purse();
+    const Vec2 finger{523, 420};
+    game->drag({200, 300}, {200, 500}, 0.1);
+    game->wait(0.1);
+    ASSERT_TRUE(game->buttonAt(finger)) << "a claim glides under the finger";
+
+    const int writes = ConfigXml::writeCount;
+    game->tap(finger);
+    const Vec2 stoppedAt = game->find<TableView>()->contentOffset();
+    game->wait(0.5);
+    EXPECT_EQ(game->find<TableView>()->contentOffset(), stoppedAt);
+    EXPECT_EQ(ConfigXml::writeCount, writes);
+    EXPECT_EQ(purse(), before);
+
+    game->tap(game->buttonAt(finger));
+    EXPECT_EQ(gameData().achievementStars, std::get<2>(before) + 1);
+}
+
 TEST_F(Achievements, TheLastClaimCompletesTheRowAndKeepsTheListWhereItIs)
 {
     open(ACH_DRINKS, 5, 20000);

@@ -189,5 +189,25 @@ TEST_F(SignIn, DraggingTurnsThePages)
     }
 }
 
+TEST_F(SignIn, ASwipeAlongTheButtonsTurnsThePageAndBuysNothing)
+{
+    arrive(signedIn(5, 1250228, 5, 3000));
+    game->wait(2);
+    takeGain();
+    const int missed = game->saved(StoreKey::signInMissedDays);
+    const Vec2 from{280, 102};
+    ASSERT_TRUE(game->buttonAt(from)) << "the swipe starts on the buy-back";
+
+    const int writes = ConfigXml::writeCount;
+    game->drag(from, {180, 102}, 0.2);
+    game->wait(0.2);
+    EXPECT_EQ(firstDayShown(), "12");
+    EXPECT_EQ(ConfigXml::writeCount, writes);
+    EXPECT_EQ(takeGain(), Goods{});
+
+    EXPECT_EQ(writesOfTap(buyBack), 1);
+    EXPECT_EQ(game->saved(StoreKey::signInMissedDays), missed - 1);
+}
+
 } // namespace
 } // namespace zelvit::test

@@ -256,6 +256,15 @@ MenuItem* Game::button(int tag, Node* under) const
     return found == items.rend() ? nullptr : *found;
 }
 
+MenuItem* Game::buttonAt(Vec2 point, Node* under) const
+{
+    const auto items = all<MenuItem>(under);
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&](const MenuItem* item) {
+        return isButton(item) && item->worldBox().contains(point);
+    });
+    return found == items.rend() ? nullptr : *found;
+}
+
 std::vector<std::string> Game::texts(Node* under) const
 {
     std::vector<std::string> said;

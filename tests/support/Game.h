@@ -137,6 +137,8 @@ public:
     Sprite* picture(std::string_view prefix, Node* under = nullptr) const;
     /// The topmost visible button with that tag, or null.
     MenuItem* button(int tag, Node* under = nullptr) const;
+    /// The topmost visible enabled button that the point lies on, or null.
+    MenuItem* buttonAt(Vec2 point, Node* under = nullptr) const;
     /// What the visible labels say, other than fully transparent ones.
     std::vector<std::string> texts(Node* under = nullptr) const;
 

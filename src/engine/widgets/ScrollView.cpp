@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-/// How far a finger may wander and still be a tap.
-constexpr float dragThreshold = 12;
 constexpr float pointsPerWheelNotch = 90;
 /// The share of a drag that moves content which is already past its end.
 constexpr float overpullShare = 0.4f;
@@ -87,9 +85,14 @@ bool ScrollView::grab(const Touch& touch)
 {
     if (!containsWorldPoint(touch.location))
         return false;
+    // A touch on a view that still moves by itself only stops it, as on any phone: what glides under the
+    // finger is not what the player aimed at. The touch then counts as a drag from the start.
+    const bool gliding = velocity_ != Vec2{0, 0} || clamped(contentOffset()) != contentOffset();
     held_ = true;
-    dragging_ = false;
+    dragging_ = gliding;
     velocity_ = draggedThisFrame_ = {0, 0};
+    if (gliding)
+        director().input().takeTouchFromDescendants(*this);
     return true;
 }
 
