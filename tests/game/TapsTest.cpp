@@ -389,5 +389,178 @@ INSTANTIATE_TEST_SUITE_P(
             "WinContinue", toWin, {374, 404}, "map", {"CheckedLayer"}, 20, 1, richEnoughForSeatFour}),
     nameOf<DoubleTapCase>);
 
+// The entrances
+
+struct EntranceCase {
+    const char* name;
+    /// From the map as it appears, to the tap or the moment that opens the dialog.
+    void (*open)(Game&);
+    std::string dialog;
+    int level = 12, stage = 1;
+    Saved changes{};
+};
+
+void PrintTo(const EntranceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Entrance : public TapsTest, public testing::WithParamInterface<EntranceCase> {
+protected:
+    static constexpr double watched = 2;
+
+    /// Opens the dialog and answers it on the frame that it appears.
+    Dialog* open()
+    {
+        const EntranceCase& c = GetParam();
+        start({.saved = savedWith(c.level, c.stage, c.changes)}).goToMap();
+        c.open(*game);
+        game->waitUntil([this] { return dialog() != nullptr; }, 2);
+        beginCounting();
+        return dialog();
+    }
+
+    Dialog* dialog() const
+    {
+        for (Dialog* dialog : game->all<Dialog>())
+            if (classNameOf(*dialog) == GetParam().dialog)
+                return dialog;
+        return nullptr;
+    }
+
+    /// What the dialog shows once it has arrived: where its buttons and its first picture rest.
+    struct Rest {
+        std::vector<Vec2> buttons;
+        Vec2 corner;
+    };
+
+    Rest rest()
+    {
+        Dialog* arrived = open();
+        game->wait(1);
+        Rest rest{{}, game->all<Sprite>(arrived).front()->worldBox().origin};
+        // A list clips away the rows that lie beyond it.
+        const auto isClipped = [](const Node* button) {
+            for (const Node* above = button->parent(); above; above = above->parent())
+                if (above->clipsPoint(button->worldBox().centre()))
+                    return true;
+            return false;
+        };
+        for (Node* node : game->nodes(arrived))
+            if (isButton(node) && node->displayedOpacity() > 0 && !isClipped(node))
+                rest.buttons.push_back(node->worldBox().centre());
+        return rest;
+    }
+
+    /// Whether the panel is still on its way in, or its buttons are still to pop in.
+    bool isArriving(const Rest& rest)
+    {
+        Dialog* arriving = dialog();
+        if (game->all<Sprite>(arriving).front()->worldBox().origin != rest.corner)
+            return true;
+        for (Node* node : game->nodes(arriving))
+            if (isButton(node) && node->displayedOpacity() == 0)
+                return true;
+        return false;
+    }
+
+    /// Taps after that many frames of the entrance, and answers what happened in the time watched.
+    Outcome tapAfter(long frames, std::optional<Vec2> point)
+    {
+        open();
+        game->wait(frames * frameSeconds);
+        if (point)
+            tapIfRunning(*point);
+        game->wait(watched - (frames + (point ? 2 : 0)) * frameSeconds);
+        return outcome();
+    }
+};
+
+TEST_P(Entrance, ADialogTakesNoTapUntilItHasArrived)
+{
+    const Rest arrived = rest();
+    ASSERT_THAT(arrived.buttons, Not(IsEmpty()));
+    const Outcome untouched = tapAfter(0, std::nullopt);
+    std::vector<std::string> taken;
+    long frame = 0;
+    for (;; ++frame) {
+        open();
+        game->wait(frame * frameSeconds);
+        if (!isArriving(arrived))
+            break;
+        for (const Vec2 button : arrived.buttons)
+            if (const Outcome tapped = tapAfter(frame, button); tapped != untouched)
+                taken.push_back((testing::Message() << "frame " << frame << ", (" << button.x << ", "
+                                                    << button.y << "): " << testing::PrintToString(tapped))
+                                    .GetString());
+    }
+    EXPECT_GT(frame, 10) << "the entrance takes 0.2 s";
+    EXPECT_THAT(taken, IsEmpty()) << "untouched: " << testing::PrintToString(untouched);
+
+    for (const Vec2 button : arrived.buttons)
+        EXPECT_NE(tapAfter(60, button), untouched)
+            << "once it has arrived, the button at (" << button.x << ", " << button.y << ") acts";
+}
+
+void openShop(Game& game)
+{
+    game.wait(1);
+    game.tap(Vec2{282, 1097});
+}
+
+void openLevelDialog(Game& game)
+{
+    game.wait(1);
+    game.tap(game.button(12));
+}
+
+void openPayToSkip(Game& game)
+{
+    game.wait(1);
+    toStage(game);
+    game.tap(game.button(1003));
+}
+
+void openLoss(Game& game)
+{
+    game.wait(1);
+    toOvertimeOffer(game);
+    game.tapPicture("public_ui_close.png");
+}
+
+void openIngredients(Game& game)
+{
+    game.wait(1);
+    toHubMenu(game);
+    game.tapPicture("level_scsj.png");
+}
+
+void openCalendar(Game& game)
+{
+    game.wait(1);
+    game.tapPicture("level_sign_btn.png");
+}
+
+/// The calendar opens as the map appears.
+void waitForCalendar(Game&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, Entrance,
+    testing::Values(
+        EntranceCase{"Shop", openShop, "StoreLayer"},
+        EntranceCase{"LevelDialog", openLevelDialog, "CheckedLayer"},
+        EntranceCase{"PayToSkip", openPayToSkip, "NoWaitUnlock", 3},
+        EntranceCase{"Loss", openLoss, "ClosingLoseLayer", 12, 3},
+        EntranceCase{"Ingredients", openIngredients, "UpgradeFoodLayer", 12, 1, {{StoreKey::starsSpent, 4}}},
+        EntranceCase{"CalendarFromItsButton", openCalendar, "SignInLayer", 12, 1, calendarButton},
+        EntranceCase{
+            "CalendarOnItsOwn",
+            waitForCalendar,
+            "SignInLayer",
+            12,
+            1,
+            {{StoreKey::signInDays, 5}, {StoreKey::signInDay, 1250228}, {StoreKey::signInWinsToday, 5}}}),
+    nameOf<EntranceCase>);
+
 } // namespace
 } // namespace zelvit::test
