@@ -562,5 +562,43 @@ INSTANTIATE_TEST_SUITE_P(
             {{StoreKey::signInDays, 5}, {StoreKey::signInDay, 1250228}, {StoreKey::signInWinsToday, 5}}}),
     nameOf<EntranceCase>);
 
+// The closing of a stage
+
+using Closing = TapsTest;
+
+TEST_F(Closing, TheFloorTakesNoTapFromTheClosingUntilOvertimeIsBought)
+{
+    const Vec2 seatFour{559, 743};
+    const auto toClosing = [this] {
+        onMap(20, 1, richEnoughForSeatFour);
+        toTimeOut(*game);
+    };
+    toClosing();
+    const double start = game->secondsPlayed();
+    game->waitFor<OverTimeLayer>(10, 0);
+    const double offered = game->secondsPlayed() - start;
+
+    // While the goal mark is stamped, just before the offer.
+    for (const int framesEarly : {3, 6, 12}) {
+        SCOPED_TRACE(testing::Message() << framesEarly << " frames before the offer");
+        toClosing();
+        game->wait(offered - framesEarly * frameSeconds);
+        ASSERT_FALSE(game->find<OverTimeLayer>());
+        game->tap(seatFour);
+        game->waitFor<OverTimeLayer>();
+        EXPECT_EQ(gameData().coins, 20000u);
+        EXPECT_EQ(game->saved(StoreKey::seatBought(1004)), 0);
+    }
+
+    toClosing();
+    game->waitFor<OverTimeLayer>();
+    game->tapPicture("jsjs_jxan.png");
+    game->wait(1);
+    ASSERT_FALSE(game->find<OverTimeLayer>());
+    game->tap(seatFour);
+    EXPECT_EQ(gameData().coins, 10000u) << "in overtime the seat is for sale again";
+    EXPECT_EQ(game->saved(StoreKey::seatBought(1004)), 1);
+}
+
 } // namespace
 } // namespace zelvit::test
