@@ -118,7 +118,7 @@ void CampaignPlayer::settle()
         } else if (Dialog* dialog = game_.find<Dialog>()) {
             const auto buttons = game_.all<MenuItem>(dialog);
             const auto close = std::ranges::find(buttons, closeButton, &Node::tag);
-            if (!buttons.empty() && !dialog->isClosing())
+            if (!buttons.empty() && !dialog->isArriving() && !dialog->isClosing())
                 game_.tap(close != buttons.end() ? *close : buttons.front());
         } else if (LevelScene::running()) {
             ++quiet;
