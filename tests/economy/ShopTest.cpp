@@ -129,9 +129,11 @@ TEST_F(Shop, ASecondCloseWhileItSlidesOutGivesTheDialogBackOnce)
     openFromHubMenu(*game, "level_scsj.png");
     tap(coinButton);
     const Node* closeButton = game->picture("public_ui_close.png", game->find<StoreLayer>());
+    game->takeEvents();
     game->tap(closeButton);
     game->tap(closeButton);
     game->wait(1);
+    EXPECT_THAT(game->takeEvents().sounds, Contains(Sfx::click).Times(2)) << "the second close is taken too";
     EXPECT_FALSE(game->find<StoreLayer>());
     EXPECT_EQ(game->all<UpgradeFoodLayer>().size(), 1u);
     EXPECT_EQ(gameData().openPopupTag, TAG_UPGRADE_FOOD);

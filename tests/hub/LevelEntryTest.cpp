@@ -107,6 +107,30 @@ TEST_F(LevelEntry, ClosingInTimeCostsNothingAndPowerOnceTakenStartsTheStage)
     EXPECT_TRUE(stageStarts());
 }
 
+TEST_F(LevelEntry, ItsCloseCancelsTheStartUntilTheLastPowerIconHasArrived)
+{
+    // The three icons take 0.3, 0.4 and 0.5 s to fly in, and the dialog 0.2 s to slide out.
+    for (const double flown : {0.28, 0.35, 0.45}) {
+        SCOPED_TRACE(testing::Message() << "closed " << flown << " s after the start");
+        open(12, savedAt(12, 1, {{StoreKey::power, 20}}));
+        const int writes = ConfigXml::writeCount;
+        tapStart();
+        game->wait(flown);
+        game->tapPicture("public_ui_close.png");
+        EXPECT_FALSE(stageStarts());
+        EXPECT_TRUE(isOnMap());
+        EXPECT_FALSE(game->find<CheckedLayer>());
+        EXPECT_EQ(gameData().power, 20);
+        EXPECT_EQ(game->saved(StoreKey::power), 20);
+        EXPECT_EQ(ConfigXml::writeCount, writes);
+    }
+
+    open(12, savedAt(12, 1, {{StoreKey::power, 20}}));
+    tapStart();
+    EXPECT_TRUE(stageStarts());
+    EXPECT_EQ(game->saved(StoreKey::power), 17);
+}
+
 TEST_F(LevelEntry, TheTutorialStartsItsStageWithWhatPowerIsLeft)
 {
     start({.saved = {{StoreKey::power, 1}}}).goToMap();

@@ -1,0 +1,604 @@
+// Taps that come too soon: on a dialog that is still sliding in, and the second tap of a double tap, which
+// acts on nothing that the first one opened or uncovered.
+
+#include "level/dialogs/ClosingLoseLayer.h"
+#include "level/dialogs/ClosingWinLayer.h"
+#include "level/dialogs/NoWaitUnlock.h"
+#include "level/dialogs/OverTimeLayer.h"
+#include "level/dialogs/ReadyLayer.h"
+#include "level/scene/GameScene.h"
+#include "rewards/SignInLayer.h"
+#include "support/GameTest.h"
+#include "support/Progress.h"
+
+namespace zelvit::test {
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60;
+constexpr int today = 1250303;
+
+/// What a tap left behind, as far as the player can tell.
+struct Outcome {
+    bool running = false;
+    std::string screen;
+    std::vector<std::string> dialogs;
+    /// On disk, and in the game's memory, which the restaurant saves later.
+    long long cash = 0, coins = 0, power = 0;
+    long long cashHeld = 0, coinsHeld = 0, powerHeld = 0;
+    int writes = 0;
+    std::vector<std::string> hostRequests;
+    std::vector<std::string> sounds;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out)
+{
+    *out << (outcome.running ? outcome.screen : "ended");
+    for (const std::string& dialog : outcome.dialogs)
+        *out << " + " << dialog;
+    *out << "; saved " << outcome.cash << " cash, " << outcome.coins << " coins, " << outcome.power
+         << " power; held " << outcome.cashHeld << ", " << outcome.coinsHeld << ", " << outcome.powerHeld
+         << "; " << outcome.writes << " writes; host";
+    for (const std::string& request : outcome.hostRequests)
+        *out << ' ' << request;
+    *out << "; " << outcome.sounds.size() << " sounds";
+}
+
+/// A player with plenty to lose: 3000 cash, 5000 coins and 20 power.
+Saved savedWith(int level, int stage, const Saved& changes)
+{
+    Saved saved = changes;
+    saved.merge(Saved{{StoreKey::cash, 3000}, {StoreKey::coins, 5000}, {StoreKey::power, 20}});
+    return savedAt(level, stage, saved);
+}
+
+class TapsTest : public GameTest {
+protected:
+    /// On the map of that save, once its entry sequence is over.
+    void onMap(int level, int stage, const Saved& changes)
+    {
+        start({.saved = savedWith(level, stage, changes)}).goToMap();
+        game->wait(1);
+    }
+
+    /// Starts counting what happens from here.
+    void beginCounting()
+    {
+        game->takeEvents();
+        writesBefore_ = ConfigXml::writeCount;
+    }
+
+    Outcome outcome()
+    {
+        Outcome outcome;
+        Saved saved = game->savedValues();
+        outcome.cash = saved[StoreKey::cash];
+        outcome.coins = saved[StoreKey::coins];
+        outcome.power = saved[StoreKey::power];
+        outcome.writes = ConfigXml::writeCount - writesBefore_;
+        const Game::Events events = game->takeEvents();
+        outcome.hostRequests = events.host;
+        outcome.sounds = events.sounds;
+        outcome.running = game->isRunning();
+        if (!outcome.running)
+            return outcome;
+        const GameData& data = gameData();
+        outcome.cashHeld = data.cash;
+        outcome.coinsHeld = data.coins;
+        outcome.powerHeld = data.power;
+        outcome.screen = screen();
+        for (const Dialog* dialog : game->all<Dialog>())
+            outcome.dialogs.push_back(classNameOf(*dialog));
+        return outcome;
+    }
+
+    /// A tap if the game still runs, else the same time.
+    void tapIfRunning(Vec2 point)
+    {
+        if (game->isRunning())
+            game->tap(point);
+        else
+            game->wait(2 * frameSeconds);
+    }
+
+    std::string screen() const
+    {
+        if (runningScene()->childByTag(TAG_LEVEL_LAYER))
+            return "map";
+        if (runningScene()->childByTag(TAG_GAME_LAYER))
+            return game->find<ReadyLayer>() ? "stage, just started" : "stage";
+        if (runningScene()->childByTag(TAG_LITTLE_GAME_LAYER))
+            return "bonus game";
+        return "another screen";
+    }
+
+    int writesBefore_ = 0;
+};
+
+template <class Case>
+std::string nameOf(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
+// The way to each button, from the map of the save.
+
+void stayOnMap(Game&) {}
+
+void toLevelDialog(Game& game)
+{
+    openLevel(game, gameData().unlockedLevel);
+}
+
+void toSettings(Game& game)
+{
+    game.tapPicture("level_setting_btn.png");
+    game.wait(0.6);
+}
+
+void toLanguageNotice(Game& game)
+{
+    toSettings(game);
+    game.tapPicture("sz_yy_0_9.png");
+    game.wait(0.6);
+}
+
+void toHubMenu(Game& game)
+{
+    game.tapPicture("more_toggle.png");
+    game.wait(0.6);
+}
+
+void toIngredients(Game& game)
+{
+    openFromHubMenu(game, "level_scsj.png");
+}
+
+void toKitchenUpgrades(Game& game)
+{
+    openFromHubMenu(game, "level_cfsj.png");
+}
+
+void toRecipeBook(Game& game)
+{
+    openFromHubMenu(game, "level_cp.png");
+}
+
+void toAchievements(Game& game)
+{
+    openFromHubMenu(game, "level_cj.png");
+}
+
+void toCalendar(Game& game)
+{
+    game.tapPicture("level_sign_btn.png");
+    game.waitFor<SignInLayer>();
+}
+
+void toWheelOffer(Game& game)
+{
+    game.tapPicture("level_mf.png");
+    game.wait(0.6);
+}
+
+/// Returns as the ready banner goes, before the first guest comes in.
+void toStageStart(Game& game)
+{
+    enterStage(game, gameData().unlockedLevel, gameData().currentStage);
+    game.waitUntil([&] { return !game.find<ReadyLayer>(); });
+}
+
+void toStage(Game& game)
+{
+    toStageStart(game);
+    game.wait(1);
+}
+
+void toPause(Game& game)
+{
+    toStage(game);
+    game.tap(game.button(GameScene::pauseButtonTag));
+    game.wait(0.6);
+}
+
+void toPhone(Game& game)
+{
+    toStage(game);
+    game.tap(game.button(GameScene::phoneButtonTag));
+    game.wait(0.6);
+}
+
+void toPayToSkip(Game& game)
+{
+    toStage(game);
+    game.tap(game.button(1003));
+    game.waitFor<NoWaitUnlock>();
+}
+
+/// The clock runs out before the first guest comes in, so the restaurant is empty.
+void toTimeOut(Game& game)
+{
+    toStageStart(game);
+    GameScene::gTime = 0;
+}
+
+void toOvertimeOffer(Game& game)
+{
+    toTimeOut(game);
+    game.waitFor<OverTimeLayer>();
+}
+
+void toLoss(Game& game)
+{
+    toOvertimeOffer(game);
+    game.tapPicture("public_ui_close.png");
+    game.waitFor<ClosingLoseLayer>();
+}
+
+void toWin(Game& game)
+{
+    toTimeOut(game);
+    gameData().levelMoney = 3 * static_cast<int>(gameData().passMoney);
+    gameData().moneyChanged = true;
+    // Its buttons come on once the stars have landed.
+    game.waitUntil([&] {
+        return game.find<ClosingWinLayer>() && isButton(game.button(0, game.find<ClosingWinLayer>()));
+    });
+    game.wait(0.5);
+}
+
+// The double taps
+
+struct DoubleTapCase {
+    const char* name;
+    void (*way)(Game&);
+    Vec2 point;
+    /// What a single tap leads to: the screen, and the dialogs on it.
+    std::string screen;
+    std::vector<std::string> dialogs;
+    int level = 12, stage = 1;
+    Saved changes{};
+};
+
+void PrintTo(const DoubleTapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DoubleTap : public TapsTest, public testing::WithParamInterface<DoubleTapCase> {
+protected:
+    /// The second tap comes `gap` seconds after the first has ended; each is a press, a frame and a release.
+    Outcome tapAt(Vec2 point, double gap, bool twice)
+    {
+        const DoubleTapCase& c = GetParam();
+        onMap(c.level, c.stage, c.changes);
+        c.way(*game);
+        beginCounting();
+        game->tap(point);
+        game->wait(gap);
+        twice ? tapIfRunning(point) : game->wait(2 * frameSeconds);
+        game->wait(1.2);
+        Outcome result = outcome();
+        // A second close may add a click of its own.
+        result.sounds.clear();
+        return result;
+    }
+};
+
+TEST_P(DoubleTap, TheSecondTapActsOnNothingThatTheFirstOpenedOrUncovered)
+{
+    const DoubleTapCase& c = GetParam();
+    for (const double gap : {0.05, 0.1, 0.15, 0.2, 0.3, 0.45}) {
+        SCOPED_TRACE(testing::Message() << "second tap " << gap << " s later");
+        const Outcome once = tapAt(c.point, gap, false);
+        if (gap == 0.05) {
+            EXPECT_EQ(once.screen, c.screen) << "a single tap";
+            EXPECT_EQ(once.dialogs, c.dialogs) << "a single tap";
+        }
+        EXPECT_EQ(tapAt(c.point, gap, true), once);
+    }
+}
+
+const Saved calendarButton{{StoreKey::signInDay, today},
+                           {StoreKey::signInDays, 5},
+                           {StoreKey::signInShown, 1},
+                           {StoreKey::signInMissedDays, 2}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Map, DoubleTap,
+    testing::Values(
+        DoubleTapCase{"CashBalance", stayOnMap, {87, 1098}, "map", {"StoreLayer"}},
+        DoubleTapCase{"CoinBalance", stayOnMap, {282, 1097}, "map", {"StoreLayer"}},
+        DoubleTapCase{"PowerBalance", stayOnMap, {455, 1098}, "map", {"StoreLayer"}},
+        DoubleTapCase{"LevelButton", stayOnMap, {419, 568}, "map", {"CheckedLayer"}},
+        DoubleTapCase{"LevelDialogClose", toLevelDialog, {556, 924}, "map", {}},
+        DoubleTapCase{"LevelDialogStart", toLevelDialog, {380, 318}, "stage, just started", {}},
+        DoubleTapCase{"StartWithTooLittlePowerRight",
+                      toLevelDialog,
+                      {380, 318},
+                      "map",
+                      {"CheckedLayer", "HintLayer"},
+                      12,
+                      1,
+                      {{StoreKey::power, 1}}},
+        DoubleTapCase{"StartWithTooLittlePowerLeft",
+                      toLevelDialog,
+                      {200, 318},
+                      "map",
+                      {"CheckedLayer", "HintLayer"},
+                      12,
+                      1,
+                      {{StoreKey::power, 1}}},
+        DoubleTapCase{"Settings", stayOnMap, {594, 50}, "map", {"SettingLayer"}},
+        DoubleTapCase{"SettingsClose", toSettings, {516, 802}, "map", {}},
+        DoubleTapCase{"LanguageUpperRight", toSettings, {410, 432}, "map", {"SettingLayer"}},
+        DoubleTapCase{"LanguageUpperLeft", toSettings, {230, 432}, "map", {"SettingLayer"}},
+        DoubleTapCase{"LanguageLowerLeft", toSettings, {230, 336}, "map", {"SettingLayer"}},
+        DoubleTapCase{"LanguageNoticeClose", toLanguageNotice, {536, 817}, "map", {"SettingLayer"}},
+        DoubleTapCase{"HubMenuIngredients", toHubMenu, {61, 305}, "map", {"UpgradeFoodLayer"}},
+        DoubleTapCase{"HubMenuKitchen", toHubMenu, {61, 180}, "map", {"UpgradeKitchenLayer"}},
+        DoubleTapCase{"HubMenuRecipes", toHubMenu, {185, 61}, "map", {"FoodMenuLayer"}},
+        DoubleTapCase{"HubMenuAchievements", toHubMenu, {310, 61}, "map", {"AchievementLayer"}},
+        DoubleTapCase{"IngredientsOk", toIngredients, {475, 85}, "map", {}},
+        DoubleTapCase{"IngredientsClose", toIngredients, {584, 967}, "map", {}},
+        DoubleTapCase{"KitchenUpgradesClose", toKitchenUpgrades, {583, 968}, "map", {}},
+        DoubleTapCase{"RecipeBookClose", toRecipeBook, {583, 968}, "map", {}},
+        DoubleTapCase{"AchievementsClose", toAchievements, {583, 968}, "map", {}},
+        DoubleTapCase{
+            "CalendarButton", stayOnMap, {594, 1020}, "map", {"SignInLayer"}, 12, 1, calendarButton},
+        DoubleTapCase{"CalendarOk", toCalendar, {475, 85}, "map", {}, 12, 1, calendarButton},
+        DoubleTapCase{"CalendarClose", toCalendar, {584, 1007}, "map", {}, 12, 1, calendarButton},
+        DoubleTapCase{"WheelOffer", stayOnMap, {50, 1020}, "map", {"HintLayer"}},
+        DoubleTapCase{"WheelOfferClose", toWheelOffer, {520, 855}, "map", {}}),
+    nameOf<DoubleTapCase>);
+
+/// Seat 4 of level 20 is for sale for 10000 coins.
+const Saved richEnoughForSeatFour{{StoreKey::coins, 20000}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Restaurant, DoubleTap,
+    testing::Values(
+        DoubleTapCase{
+            "PauseButton", toStage, {607, 1102}, "stage", {"PauseLayer"}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{"PauseClose", toPause, {530, 790}, "stage", {}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{"PauseQuit", toPause, {425, 475}, "map", {}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{
+            "PauseRestart", toPause, {215, 475}, "stage, just started", {}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{
+            "PhoneButton", toStage, {588, 145}, "stage", {"PhoneLayer"}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{"PhoneClose", toPhone, {582, 897}, "stage", {}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{"SeatLockedByLevel", toStage, {424, 743}, "stage", {"NoWaitUnlock"}, 3},
+        DoubleTapCase{"PayToSkipClose", toPayToSkip, {526, 804}, "stage", {}, 3},
+        DoubleTapCase{"OvertimeDecline",
+                      toOvertimeOffer,
+                      {558, 785},
+                      "stage",
+                      {"ClosingLoseLayer"},
+                      20,
+                      1,
+                      richEnoughForSeatFour},
+        DoubleTapCase{
+            "OvertimeDeclineInLevelTwelve", toOvertimeOffer, {558, 785}, "stage", {"ClosingLoseLayer"}},
+        DoubleTapCase{"OvertimePay", toOvertimeOffer, {385, 436}, "stage", {}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{"LossClose", toLoss, {557, 775}, "map", {}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{
+            "LossRetry", toLoss, {320, 443}, "stage, just started", {}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{"WinClose", toWin, {557, 874}, "map", {}, 20, 1, richEnoughForSeatFour},
+        DoubleTapCase{
+            "WinContinue", toWin, {374, 404}, "map", {"CheckedLayer"}, 20, 1, richEnoughForSeatFour}),
+    nameOf<DoubleTapCase>);
+
+// The entrances
+
+struct EntranceCase {
+    const char* name;
+    /// From the map as it appears, to the tap or the moment that opens the dialog.
+    void (*open)(Game&);
+    std::string dialog;
+    int level = 12, stage = 1;
+    Saved changes{};
+};
+
+void PrintTo(const EntranceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Entrance : public TapsTest, public testing::WithParamInterface<EntranceCase> {
+protected:
+    static constexpr double watched = 2;
+
+    /// Opens the dialog and answers it on the frame that it appears.
+    Dialog* open()
+    {
+        const EntranceCase& c = GetParam();
+        start({.saved = savedWith(c.level, c.stage, c.changes)}).goToMap();
+        c.open(*game);
+        game->waitUntil([this] { return dialog() != nullptr; }, 2);
+        beginCounting();
+        return dialog();
+    }
+
+    Dialog* dialog() const
+    {
+        for (Dialog* dialog : game->all<Dialog>())
+            if (classNameOf(*dialog) == GetParam().dialog)
+                return dialog;
+        return nullptr;
+    }
+
+    /// What the dialog shows once it has arrived: where its buttons and its first picture rest.
+    struct Rest {
+        std::vector<Vec2> buttons;
+        Vec2 corner;
+    };
+
+    Rest rest()
+    {
+        Dialog* arrived = open();
+        game->wait(1);
+        Rest rest{{}, game->all<Sprite>(arrived).front()->worldBox().origin};
+        // A list clips away the rows that lie beyond it.
+        const auto isClipped = [](const Node* button) {
+            for (const Node* above = button->parent(); above; above = above->parent())
+                if (above->clipsPoint(button->worldBox().centre()))
+                    return true;
+            return false;
+        };
+        for (Node* node : game->nodes(arrived))
+            if (isButton(node) && node->displayedOpacity() > 0 && !isClipped(node))
+                rest.buttons.push_back(node->worldBox().centre());
+        return rest;
+    }
+
+    /// Whether the panel is still on its way in, or its buttons are still to pop in.
+    bool isArriving(const Rest& rest)
+    {
+        Dialog* arriving = dialog();
+        if (game->all<Sprite>(arriving).front()->worldBox().origin != rest.corner)
+            return true;
+        for (Node* node : game->nodes(arriving))
+            if (isButton(node) && node->displayedOpacity() == 0)
+                return true;
+        return false;
+    }
+
+    /// Taps after that many frames of the entrance, and answers what happened in the time watched.
+    Outcome tapAfter(long frames, std::optional<Vec2> point)
+    {
+        open();
+        game->wait(frames * frameSeconds);
+        if (point)
+            tapIfRunning(*point);
+        game->wait(watched - (frames + (point ? 2 : 0)) * frameSeconds);
+        return outcome();
+    }
+};
+
+TEST_P(Entrance, ADialogTakesNoTapUntilItHasArrived)
+{
+    const Rest arrived = rest();
+    ASSERT_THAT(arrived.buttons, Not(IsEmpty()));
+    const Outcome untouched = tapAfter(0, std::nullopt);
+    std::vector<std::string> taken;
+    long frame = 0;
+    for (;; ++frame) {
+        open();
+        game->wait(frame * frameSeconds);
+        if (!isArriving(arrived))
+            break;
+        for (const Vec2 button : arrived.buttons)
+            if (const Outcome tapped = tapAfter(frame, button); tapped != untouched)
+                taken.push_back((testing::Message() << "frame " << frame << ", (" << button.x << ", "
+                                                    << button.y << "): " << testing::PrintToString(tapped))
+                                    .GetString());
+    }
+    EXPECT_GT(frame, 10) << "the entrance takes 0.2 s";
+    EXPECT_THAT(taken, IsEmpty()) << "untouched: " << testing::PrintToString(untouched);
+
+    for (const Vec2 button : arrived.buttons)
+        EXPECT_NE(tapAfter(60, button), untouched)
+            << "once it has arrived, the button at (" << button.x << ", " << button.y << ") acts";
+}
+
+void openShop(Game& game)
+{
+    game.wait(1);
+    game.tap(Vec2{282, 1097});
+}
+
+void openLevelDialog(Game& game)
+{
+    game.wait(1);
+    game.tap(game.button(12));
+}
+
+void openPayToSkip(Game& game)
+{
+    game.wait(1);
+    toStage(game);
+    game.tap(game.button(1003));
+}
+
+void openLoss(Game& game)
+{
+    game.wait(1);
+    toOvertimeOffer(game);
+    game.tapPicture("public_ui_close.png");
+}
+
+void openIngredients(Game& game)
+{
+    game.wait(1);
+    toHubMenu(game);
+    game.tapPicture("level_scsj.png");
+}
+
+void openCalendar(Game& game)
+{
+    game.wait(1);
+    game.tapPicture("level_sign_btn.png");
+}
+
+/// The calendar opens as the map appears.
+void waitForCalendar(Game&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, Entrance,
+    testing::Values(
+        EntranceCase{"Shop", openShop, "StoreLayer"},
+        EntranceCase{"LevelDialog", openLevelDialog, "CheckedLayer"},
+        EntranceCase{"PayToSkip", openPayToSkip, "NoWaitUnlock", 3},
+        EntranceCase{"Loss", openLoss, "ClosingLoseLayer", 12, 3},
+        EntranceCase{"Ingredients", openIngredients, "UpgradeFoodLayer", 12, 1, {{StoreKey::starsSpent, 4}}},
+        EntranceCase{"CalendarFromItsButton", openCalendar, "SignInLayer", 12, 1, calendarButton},
+        EntranceCase{
+            "CalendarOnItsOwn",
+            waitForCalendar,
+            "SignInLayer",
+            12,
+            1,
+            {{StoreKey::signInDays, 5}, {StoreKey::signInDay, 1250228}, {StoreKey::signInWinsToday, 5}}}),
+    nameOf<EntranceCase>);
+
+// The closing of a stage
+
+using Closing = TapsTest;
+
+TEST_F(Closing, TheFloorTakesNoTapFromTheClosingUntilOvertimeIsBought)
+{
+    const Vec2 seatFour{559, 743};
+    const auto toClosing = [this] {
+        onMap(20, 1, richEnoughForSeatFour);
+        toTimeOut(*game);
+    };
+    toClosing();
+    const double start = game->secondsPlayed();
+    game->waitFor<OverTimeLayer>(10, 0);
+    const double offered = game->secondsPlayed() - start;
+
+    // While the goal mark is stamped, just before the offer.
+    for (const int framesEarly : {3, 6, 12}) {
+        SCOPED_TRACE(testing::Message() << framesEarly << " frames before the offer");
+        toClosing();
+        game->wait(offered - framesEarly * frameSeconds);
+        ASSERT_FALSE(game->find<OverTimeLayer>());
+        game->tap(seatFour);
+        game->waitFor<OverTimeLayer>();
+        EXPECT_EQ(gameData().coins, 20000u);
+        EXPECT_EQ(game->saved(StoreKey::seatBought(1004)), 0);
+    }
+
+    toClosing();
+    game->waitFor<OverTimeLayer>();
+    game->tapPicture("jsjs_jxan.png");
+    game->wait(1);
+    ASSERT_FALSE(game->find<OverTimeLayer>());
+    game->tap(seatFour);
+    EXPECT_EQ(gameData().coins, 10000u) << "in overtime the seat is for sale again";
+    EXPECT_EQ(game->saved(StoreKey::seatBought(1004)), 1);
+}
+
+} // namespace
+} // namespace zelvit::test
