@@ -138,15 +138,15 @@ void SignInLayer::addDayBox(int box)
 
 void SignInLayer::addEvent()
 {
-    dragListener = addTouchListener({.began =
-                                         [this](const Touch& touch) {
-                                             touchStart = touch.location;
-                                             return true;
-                                         },
-                                     .moved = [this](const Touch& touch) { dragPages(touch); },
-                                     .ended = [this](const Touch& touch) { dropPages(touch); },
-                                     .swallows = false},
-                                    -2);
+    dragListener = addArrivedTouchListener({.began =
+                                                [this](const Touch& touch) {
+                                                    touchStart = touch.location;
+                                                    return true;
+                                                },
+                                            .moved = [this](const Touch& touch) { dragPages(touch); },
+                                            .ended = [this](const Touch& touch) { dropPages(touch); },
+                                            .swallows = false},
+                                           -2);
 }
 
 void SignInLayer::removeTouchEvent()

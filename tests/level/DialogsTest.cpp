@@ -398,6 +398,30 @@ TEST_F(Dialogs, EachTickTakesAPhoneLineUntilItIsWithdrawn)
     EXPECT_EQ(gameData().phoneLinesUsed, 0);
 }
 
+TEST_F(Dialogs, ThePhoneTicksNothingUntilItHasArrived)
+{
+    play();
+    phone();
+    const Vec2 cell =
+        game->picture(GameScene::gFoodVec[0]->frameName(), game->find<PhoneLayer>())->worldBox().centre();
+    game->tapPicture(closeButton);
+    game->wait(1);
+
+    game->tap(game->button(GameScene::phoneButtonTag));
+    const auto* arriving = game->find<PhoneLayer>();
+    ASSERT_TRUE(arriving);
+    int tapsOnTheWay = 0;
+    int ticks = 0;
+    for (; arriving->isArriving(); ++tapsOnTheWay) {
+        game->tap(cell);
+        ticks += gameData().phoneLinesUsed;
+    }
+    EXPECT_GT(tapsOnTheWay, 5);
+    EXPECT_EQ(ticks, 0) << "a tap where a cell will rest ticks it";
+    game->tap(cell);
+    EXPECT_EQ(gameData().phoneLinesUsed, 1);
+}
+
 TEST_F(Dialogs, ANormalOrderKeepsItsLineUntilItArrives)
 {
     play();

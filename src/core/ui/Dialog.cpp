@@ -72,6 +72,14 @@ void Dialog::beginClosing()
         shieldFromTouches(this, liveButtons_);
 }
 
+TouchListener* Dialog::addArrivedTouchListener(TouchHandlers handlers, int fixedPriority)
+{
+    handlers.began = [this, began = std::move(handlers.began)](const Touch& touch) {
+        return !isArriving() && began(touch);
+    };
+    return addTouchListener(std::move(handlers), fixedPriority);
+}
+
 void Dialog::addBackdrop()
 {
     if (!std::exchange(hasBackdrop_, true))

@@ -54,6 +54,9 @@ protected:
     void keepLiveWhileClosing(MenuItem* button) { liveButtons_.emplace_back(button); }
     /// Darkens what lies below, once.
     void addBackdrop();
+    /// A listener of the dialog's own, with a fixed priority, which hears no touch that begins while the
+    /// dialog arrives.
+    TouchListener* addArrivedTouchListener(TouchHandlers handlers, int fixedPriority);
 
     /// Gets the taps on the dialog's buttons. As it stands, any button clicks and closes.
     virtual void menuCallback(MenuItem* sender);

@@ -186,7 +186,7 @@ void PhoneLayer::inCallback()
 
 void PhoneLayer::addEvent()
 {
-    cellListener = addTouchListener(
+    cellListener = addArrivedTouchListener(
         {.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .swallows = false},
         cellPriority);
 }
