@@ -11,6 +11,8 @@ constexpr int backdropZ = 0;
 constexpr int panelZ = 1;
 constexpr int slideInAction = 1;
 constexpr int slideOutAction = 2;
+/// As long as `ActionUtil::bubbleAction` takes.
+constexpr float popInSeconds = 0.35f;
 
 } // namespace
 
@@ -24,6 +26,7 @@ Dialog::Dialog(Backdrop backdrop)
 
 void Dialog::inAction()
 {
+    arriving_ = true;
     willSlide();
     const Vec2 rest = panel()->position();
     panel()->setY(visibleSize().height);
@@ -68,9 +71,14 @@ void Dialog::inCallback()
 {
     if (backdrop_ == Backdrop::Own)
         addBackdrop();
+    const bool popsIn = !popIns_.empty();
     for (Node* widget : std::exchange(popIns_, {}))
         if (widget)
             ActionUtil::bubbleAction(widget);
+    if (popsIn)
+        run(sequence(delay(popInSeconds), call([this] { arriving_ = false; })));
+    else
+        arriving_ = false;
 }
 
 void Dialog::outCallback()

@@ -13,6 +13,8 @@ public:
     /// the slide again from where the panel is.
     void outAction();
     bool isClosing() const { return closing_; }
+    /// From the start of the entrance until the panel has arrived and the buttons have popped in.
+    bool isArriving() const { return arriving_; }
 
 protected:
     enum class Backdrop { Own, None };
@@ -66,6 +68,7 @@ private:
     Backdrop backdrop_;
     bool hasBackdrop_ = false;
     bool closing_ = false;
+    bool arriving_ = false;
     bool slidingOut_ = false;
     bool removed_ = false;
 };
