@@ -21,6 +21,8 @@ enum Button { Close = 0, Start = 1 };
 
 /// The flash over the chosen stage's tab.
 constexpr int flashTag = 1000;
+/// Over everything else of the panel.
+constexpr int powerFlightZ = 20;
 
 constexpr Vec2 bigStarPoints[] = {{180, 784}, {320, 794}, {460, 784}};
 /// The middle of each stage's tab.
@@ -195,6 +197,9 @@ void CheckedLayer::menuCallback(MenuItem* sender)
     GameData& data = gameData();
     sound().playSound(Sfx::click);
     if (sender->tag() == Close) {
+        // The power that has not arrived goes with the dialog, and the start with it.
+        if (std::exchange(starting, false))
+            powerFlight->removeFromParent();
         data.openPopupTag = TAG_POPUP_NONE;
         outAction();
         return;
@@ -217,7 +222,9 @@ void CheckedLayer::start(int level, int stage)
     tabMenu->setEnabled(false);
     gameData().gameScore(level, stage);
     gameData().goalType = stage == stagesPerLevel ? LEVEL_GOAL_PEOPLE : LEVEL_GOAL_MONEY;
-    TopInformation::mPowerAction(panel(), at({435, 317}), false, call([] {
+    powerFlight = Node::create();
+    panel()->addChild(powerFlight, powerFlightZ);
+    TopInformation::mPowerAction(powerFlight, at({435, 317}), false, call([] {
                                      if (powerLogo)
                                          ActionUtil::bubbleActionQuick(powerLogo);
                                  }),

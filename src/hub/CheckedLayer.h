@@ -52,6 +52,8 @@ private:
 
     /// Power is on its way.
     bool starting = false;
+    /// Holds the power icons on their way, so that a close can call the start off.
+    Node* powerFlight = nullptr;
     /// The first stage without stars, or the last.
     int selectableStage = stagesPerLevel;
     bool stagePlayable = true;

@@ -88,6 +88,8 @@ void SettingLayer::languageCallback(Toggle* toggle)
 void SettingLayer::createTip(int language)
 {
     tipLanguage = language;
+    // The confirmation comes at once, with its OK under the finger that chose the language.
+    director().input().refuseSecondTap();
     panel()->setVisible(false);
     tipLayer = Layer::create();
     addChild(tipLayer, panel()->zOrder());
@@ -104,6 +106,7 @@ void SettingLayer::tipCallback(MenuItem* sender)
 {
     sound().playSound(Sfx::click);
     if (sender->tag() == Cancel) {
+        director().input().refuseSecondTap();
         tipLayer->removeFromParent();
         panel()->setVisible(true);
         return;

@@ -105,6 +105,7 @@ void RouletteLayer::onExit()
 {
     // The back key leaves the map even in the middle of a spin.
     sound().stopLoop(LOOP_WHEEL);
+    Dialog::onExit();
 }
 
 void RouletteLayer::updateAngle()

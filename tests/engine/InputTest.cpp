@@ -115,6 +115,35 @@ TEST_F(Input, HiddenPagesTakeNoTouchAndTheirActionsWait)
     EXPECT_THAT(log, ElementsAre("second", "action"));
 }
 
+TEST_F(Input, TheSecondTapOnWhatTheFirstChangedGoesToNobody)
+{
+    struct Case {
+        const char* name;
+        int framesApart;
+        Vec2 moved;
+        bool changed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"again at once", 6, {0, 0}, true, false},
+        {"at the edge of a finger, after half a second", 30, {48, 0}, true, false},
+        {"a finger away", 6, {0, 49}, true, true},
+        {"later", 32, {0, 0}, true, true},
+        {"on what stayed as it was", 6, {0, 0}, false, true},
+    };
+    listening(scene, "below");
+    for (const Case& c : cases) {
+        tap({300, 300});
+        if (c.changed)
+            director.input().refuseSecondTap();
+        frames(c.framesApart);
+        log.clear();
+        tap(Vec2{300, 300} + c.moved);
+        EXPECT_EQ(!log.empty(), c.taken) << c.name;
+        frames(60);
+    }
+}
+
 /// Twenty rows of 100, each a button, in a window that shows three and a half.
 class List : public Input, public TableViewSource {
 protected:

@@ -4,6 +4,8 @@
 #include "core/ui/ActionUtil.h"
 #include "core/ui/TouchShield.h"
 
+#include <limits>
+
 namespace zelvit {
 namespace {
 
@@ -11,8 +13,6 @@ constexpr int backdropZ = 0;
 constexpr int panelZ = 1;
 constexpr int slideInAction = 1;
 constexpr int slideOutAction = 2;
-/// As long as `ActionUtil::bubbleAction` takes.
-constexpr float popInSeconds = 0.35f;
 
 } // namespace
 
@@ -24,10 +24,21 @@ Dialog::Dialog(Backdrop backdrop)
     addChild(panel(), panelZ);
 }
 
+bool Dialog::isArriving() const
+{
+    return entering_ && !(settlesAt_ && director().input().seconds() >= *settlesAt_);
+}
+
 void Dialog::inAction()
 {
-    arriving_ = true;
     willSlide();
+    director().input().refuseSecondTap();
+    if (!std::exchange(entering_, true)) {
+        Node* shield = Node::create();
+        shield->addTouchListener({.began = [this](const Touch&) { return isArriving(); },
+                                  .wheel = [this](Vec2, float) { return isArriving(); }});
+        addChild(shield, std::numeric_limits<int>::max());
+    }
     const Vec2 rest = panel()->position();
     panel()->setY(visibleSize().height);
     panel()->run(ActionUtil::slide(rest, call([this] { inCallback(); })), slideInAction);
@@ -71,14 +82,17 @@ void Dialog::inCallback()
 {
     if (backdrop_ == Backdrop::Own)
         addBackdrop();
-    const bool popsIn = !popIns_.empty();
+    // Timed by the clock of touches rather than by an action, which a paused director would hold.
+    settlesAt_ = director().input().seconds() + (popIns_.empty() ? 0 : ActionUtil::bubbleFadeSeconds);
     for (Node* widget : std::exchange(popIns_, {}))
         if (widget)
             ActionUtil::bubbleAction(widget);
-    if (popsIn)
-        run(sequence(delay(popInSeconds), call([this] { arriving_ = false; })));
-    else
-        arriving_ = false;
+}
+
+void Dialog::onExit()
+{
+    director().input().refuseSecondTap();
+    Layer::onExit();
 }
 
 void Dialog::outCallback()

@@ -4,6 +4,8 @@
 
 #include "core/ui/Canvas.h"
 
+#include <optional>
+
 namespace zelvit {
 
 class Dialog : public Layer, protected Canvas {
@@ -13,8 +15,9 @@ public:
     /// the slide again from where the panel is.
     void outAction();
     bool isClosing() const { return closing_; }
-    /// From the start of the entrance until the panel has arrived and the buttons have popped in.
-    bool isArriving() const { return arriving_; }
+    /// From the start of the entrance until the panel has arrived and its buttons have popped in. All that
+    /// time the dialog takes no tap on anything.
+    bool isArriving() const;
 
 protected:
     enum class Backdrop { Own, None };
@@ -24,7 +27,7 @@ protected:
     /// The screen-sized layer that slides, and that the `Canvas` operations fill. Its opacity cascades.
     Node* panel() const { return node(); }
 
-    /// A button that is transparent, though usable, until the panel has arrived.
+    /// A button that is transparent until the panel has arrived, when it pops in.
     MenuItem* popInButton(const ButtonFace& face, int tag, Vec2 point, int z = 1)
     {
         return popIn(button(face, tag, point, z));
@@ -43,6 +46,8 @@ protected:
 
     /// Slides the panel down from above the screen. Call it when the layout is done.
     void inAction();
+    /// The second tap of a quick double tap that made the dialog appear, or go, acts on nothing.
+    void onExit() override;
     /// Takes no more touches but on its live buttons, for a dialog that is on its way out without
     /// `outAction`.
     void beginClosing();
@@ -66,9 +71,11 @@ private:
     std::vector<Weak<Node>> popIns_;
     std::vector<Weak<MenuItem>> liveButtons_;
     Backdrop backdrop_;
+    /// When the dialog starts to take taps, once it has arrived.
+    std::optional<double> settlesAt_;
+    bool entering_ = false;
     bool hasBackdrop_ = false;
     bool closing_ = false;
-    bool arriving_ = false;
     bool slidingOut_ = false;
     bool removed_ = false;
 };

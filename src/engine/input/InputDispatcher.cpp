@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 namespace engine {
 namespace {
 
@@ -54,6 +56,10 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
 {
     cancelTouch();
     touch_ = {point, point, point};
+    const bool refused = isSecondTapOf(refused_, point);
+    lastPress_ = Press{point, seconds_};
+    if (refused)
+        return;
 
     const Node* swallower = nullptr;
     for (const auto& listener : listenersAt(scene, point)) {
@@ -69,6 +75,19 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
         if (handlers.swallows && !swallower)
             swallower = owner;
     }
+}
+
+void InputDispatcher::refuseSecondTap()
+{
+    refused_ = lastPress_;
+}
+
+bool InputDispatcher::isSecondTapOf(const std::optional<Press>& press, Vec2 point) const
+{
+    // A little slack, since the clock is a sum of steps.
+    constexpr double slack = 1e-6;
+    return press && seconds_ - press->seconds <= secondTapSeconds + slack &&
+           glm::distance(point, press->point) <= secondTapPoints;
 }
 
 void InputDispatcher::touchMoved(Vec2 point)

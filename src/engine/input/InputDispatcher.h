@@ -21,7 +21,26 @@ public:
     void wheel(Node& scene, Vec2 point, float notches);
     void keyReleased(Node& scene, Key key);
 
+    /// What lies under the finger has changed, as when a tap opens or closes a dialog: the second tap of a
+    /// quick double tap on the last press goes to nobody, so that it cannot act on what the player has not
+    /// seen yet or has just uncovered.
+    void refuseSecondTap();
+    /// A second tap begins this close to the press before it.
+    static constexpr float secondTapPoints = 48;
+    static constexpr double secondTapSeconds = 0.5;
+
+    /// The time that touches are measured by: the world's steps so far, paused or not.
+    double seconds() const { return seconds_; }
+    void advanceClock(double seconds) { seconds_ += seconds; }
+
 private:
+    struct Press {
+        Vec2 point;
+        double seconds;
+    };
+
+    bool isSecondTapOf(const std::optional<Press>& press, Vec2 point) const;
+
     using Listeners = std::vector<Ref<TouchListener>>;
     using Phase = std::function<void(const Touch&)> TouchHandlers::*;
 
@@ -29,6 +48,9 @@ private:
 
     Touch touch_;
     Listeners claimants_;
+    std::optional<Press> lastPress_;
+    std::optional<Press> refused_;
+    double seconds_ = 0;
 };
 
 } // namespace engine

@@ -128,6 +128,7 @@ void Director::enterForeground()
 
 void Director::step()
 {
+    input_.advanceClock(frameInterval_);
     // A scene that a touch has replaced since the last frame gets neither posted work nor another update.
     if (looping_)
         changeScene();

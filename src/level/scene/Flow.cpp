@@ -27,7 +27,15 @@ constexpr int firstStageSeconds = 30;
 /// The first tick comes before anyone has seen the clock, so it shows 0:20.
 constexpr int overtimeSeconds = 21;
 
-enum Z { AwningZ = 1, KitchenZ = 4, ReadyZ = 30, BackdropZ = 48, TopBarZ = 49, ResultZ = 50 };
+enum Z {
+    AwningZ = 1,
+    KitchenZ = 4,
+    ReadyZ = 30,
+    ClosedFloorZ = 47,
+    BackdropZ = 48,
+    TopBarZ = 49,
+    ResultZ = 50
+};
 
 const StaticsReset statics{GameScene::gTime, GameScene::gIsGuideing, GameScene::AI_makeingJG,
                            GameScene::AI_makeingHFBJ, GameScene::AI_makeingZYG};
@@ -82,6 +90,11 @@ void GameScene::initSkin()
 {
     kitchenLayer = Layer::create();
     addChild(kitchenLayer, KitchenZ);
+    // Once the stage has closed, no seat, lock or machine is bought or used behind the overtime offer and
+    // the result.
+    Node* floorShield = Node::create();
+    floorShield->addTouchListener({.began = [this](const Touch&) { return closing; }});
+    addChild(floorShield, ClosedFloorZ);
     addStreet(this, gameData().currentLevel);
 
     for (const char* skeleton :
