@@ -198,15 +198,16 @@ void Monkey::tap(Vec2 point)
 void Monkey::tapOnce(Vec2 point, const char* onWhat, bool watched)
 {
     Dialog* dialog = game_.find<Dialog>();
-    const MenuItem* buyBack = buyBackOf(game_, dialog);
     const bool slidesOut = dialog && dialog->isClosing();
+    // Of the dialogs on their way out, only the calendar has a button that buys: its buy-back.
+    const MenuItem* buyBack = buyBackOf(game_, dialog);
+    const bool buysBack = buyBack && buyBack->containsWorldPoint(point);
     if (!onWhat && dialog && dialog->isArriving() && !slidesOut)
         onWhat = "a tap on a dialog that slides in";
     const Account before = account();
     send("tap " + wordsFor(point));
     if (slidesOut) {
-        // Of the dialogs on their way out, only the calendar has a button that buys: its buy-back.
-        Trial::require(!game_.isRunning() || (buyBack && buyBack->containsWorldPoint(point)) ||
+        Trial::require(!game_.isRunning() || buysBack ||
                            (gameData().coins >= before.coins && gameData().cash >= before.cash &&
                             payRequests_ == before.payRequests),
                        "a tap on a dialog that slides out bought something");
