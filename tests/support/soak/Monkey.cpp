@@ -1,7 +1,6 @@
 #include "support/soak/Monkey.h"
 
 #include "core/bridge/Command.h"
-#include "core/ui/Dialog.h"
 #include "hub/CheckedLayer.h"
 #include "hub/LevelAddButton.h"
 #include "hub/LevelScene.h"
@@ -16,12 +15,22 @@
 #include "support/soak/Mutation.h"
 #include "tutorial/NewGuideLayer.h"
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <limits>
+
 namespace zelvit::test {
 namespace {
 
 constexpr double clockJumps[] = {1, 299, 3600, 86400, 3 * 86400, 116 * 86400, 400 * 86400};
 /// Enough to sit out a stage with overtime and a bonus game.
 constexpr int stepsToTheMap = 600;
+/// The longest time between the taps of a double tap, and how near each other they land.
+constexpr double doubleTapSeconds = 0.5;
+constexpr float doubleTapReach = 48;
+/// Covers the flight of the power to a stage and the step to its scene.
+constexpr double watchSeconds = 0.75;
+constexpr double frameSeconds = 1.0 / 60;
 
 bool isPlaying()
 {
@@ -36,6 +45,26 @@ bool isOnScreen(const Node* node)
 std::string wordsFor(Vec2 point)
 {
     return formatText("%d %d", static_cast<int>(point.x), static_cast<int>(point.y));
+}
+
+/// The calendar's buy-back, which keeps buying while the calendar slides out, even before it has shown.
+const MenuItem* buyBackOf(Game& game, Dialog* dialog)
+{
+    if (!dynamic_cast<SignInLayer*>(dialog))
+        return nullptr;
+    const auto hasItsFace = [&](MenuItem* item) {
+        return std::ranges::any_of(game.all<Sprite>(item),
+                                   [](const Sprite* face) { return face->frameName() == "qd_bq_an.png"; });
+    };
+    for (MenuItem* item : game.all<MenuItem>(dialog))
+        if (isButton(item) && hasItsFace(item))
+            return item;
+    return nullptr;
+}
+
+bool restsInBounds(const ScrollView& list, Vec2 offset)
+{
+    return glm::clamp(offset, list.minOffset(), list.maxOffset()) == offset;
 }
 
 } // namespace
@@ -102,6 +131,8 @@ void Monkey::act()
     } else if (roll < 80) {
         tap(anywhere());
     } else if (roll < 87) {
+        if (ScrollView* list = game_.find<ScrollView>(game_.find<Dialog>()); list && trial_.oneIn(3))
+            return flickAndTap(*list);
         const Vec2 from = trial_.oneIn(2) ? anywhere() : pointOnOneOf(buttons(true));
         const Vec2 to = trial_.oneIn(4) ? from : anywhere();
         send(formatText("drag %s %s %.2f", wordsFor(from), wordsFor(to), trial_.dice.unit() * 0.6));
@@ -146,29 +177,78 @@ void Monkey::disturb()
 
 void Monkey::tap(Vec2 point)
 {
-    tapOnce(point);
-    // The second tap of a quick double tap lands on whatever has slid under the finger since.
-    if (trial_.oneIn(8) && game_.isRunning()) {
-        if (trial_.oneIn(2))
-            wait(trial_.dice.unit() * 0.15);
-        tapOnce(point);
+    const bool twice = trial_.oneIn(8);
+    const Cover before = cover();
+    tapOnce(point, nullptr, !twice);
+    if (!twice || !game_.isRunning())
+        return;
+    // The second tap of a double tap lands on whatever has slid under the finger since, near the first.
+    if (trial_.oneIn(2))
+        wait(trial_.dice.unit() * (doubleTapSeconds - 3 * frameSeconds));
+    if (trial_.oneIn(2)) {
+        const float spread = doubleTapReach * 0.6f;
+        const Vec2 nudge{(trial_.dice.unit() - 0.5f) * spread, (trial_.dice.unit() - 0.5f) * spread};
+        point = glm::clamp(point + nudge, Vec2{0, 0}, Vec2{visibleSize().width, visibleSize().height});
+    }
+    tapOnce(point, cover() == before
+                       ? nullptr
+                       : "the second tap of a double tap on what the first opened or uncovered");
+}
+
+void Monkey::tapOnce(Vec2 point, const char* onWhat, bool watched)
+{
+    Dialog* dialog = game_.find<Dialog>();
+    const bool slidesOut = dialog && dialog->isClosing();
+    // Of the dialogs on their way out, only the calendar has a button that buys: its buy-back.
+    const MenuItem* buyBack = buyBackOf(game_, dialog);
+    const bool buysBack = buyBack && buyBack->containsWorldPoint(point);
+    if (!onWhat && dialog && dialog->isArriving() && !slidesOut)
+        onWhat = "a tap on a dialog that slides in";
+    const Account before = account();
+    send("tap " + wordsFor(point));
+    if (slidesOut) {
+        Trial::require(!game_.isRunning() || buysBack ||
+                           (gameData().coins >= before.coins && gameData().cash >= before.cash &&
+                            payRequests_ == before.payRequests),
+                       "a tap on a dialog that slides out bought something");
+    } else if (onWhat) {
+        if (watched && game_.isRunning())
+            wait(watchSeconds);
+        const std::string harm = harmSince(before);
+        Trial::require(harm.empty(), std::string(onWhat) + " " + harm);
+        trial_.count("taps that must do no harm");
     }
 }
 
-void Monkey::tapOnce(Vec2 point)
+void Monkey::flickAndTap(ScrollView& view)
 {
-    Dialog* dialog = game_.find<Dialog>();
-    // Of the dialogs on their way out, only the calendar has a button that buys: its buy-back.
-    const Node* buyBack =
-        dynamic_cast<SignInLayer*>(dialog) ? game_.picture("qd_bq_an.png", dialog) : nullptr;
-    const bool slidesOut = dialog && dialog->isClosing() && !(buyBack && buyBack->containsWorldPoint(point));
-    const unsigned coins = gameData().coins;
-    const unsigned cash = gameData().cash;
-    const int payRequests = payRequests_;
-    send("tap " + wordsFor(point));
-    if (slidesOut && game_.isRunning())
-        Trial::require(gameData().coins >= coins && gameData().cash >= cash && payRequests_ == payRequests,
-                       "a tap on a dialog that slides out bought something");
+    const Weak<ScrollView> list = &view;
+    const Rect window = view.worldBox();
+    const Vec2 from = window.origin + window.size.at(trial_.dice.unit(), trial_.dice.unit());
+    const float reach = static_cast<float>(trial_.between(120, 400) * (trial_.oneIn(2) ? 1 : -1));
+    const Vec2 to{from.x, std::clamp(from.y + reach, window.minY(), window.maxY())};
+    send(formatText("drag %s %s %.2f", wordsFor(from), wordsFor(to), 0.05 + trial_.dice.unit() * 0.1));
+    if (!list || !game_.isRunning())
+        return;
+    // It glides when its content moves on by itself after the finger has left; past an end it only swings
+    // back.
+    const Vec2 released = list->contentOffset();
+    wait(frameSeconds);
+    const bool glides = list && restsInBounds(*list, released) &&
+                        restsInBounds(*list, list->contentOffset()) &&
+                        glm::length(list->contentOffset() - released) >= 2;
+    std::vector<Node*> rows;
+    if (list) {
+        rows = game_.nodes(list);
+        std::erase_if(rows, [&](const Node* node) {
+            return !isButton(node) || !isOnScreen(node) ||
+                   !list->containsWorldPoint(node->worldBox().centre());
+        });
+    }
+    const Vec2 point = rows.empty() || trial_.oneIn(3) ? to : pointOnOneOf(rows);
+    if (glides)
+        trial_.count("flicks that glide");
+    tapOnce(point, glides ? "a tap on a list or the map that glides" : nullptr);
 }
 
 void Monkey::wait(double seconds)
@@ -197,6 +277,61 @@ Vec2 Monkey::pointOnOneOf(const std::vector<Node*>& nodes)
             chosen = other;
     ++timesTapped(chosen);
     return chosen->worldBox().centre();
+}
+
+Monkey::Account Monkey::account() const
+{
+    const GameData& data = gameData();
+    return {data.coins,   data.cash,      data.power,     data.starsSpent,
+            payRequests_, videoRequests_, runningScene(), game_.isRunning() && stageIsUnderway()};
+}
+
+bool Monkey::stageIsUnderway() const
+{
+    const auto& above = runningScene()->children();
+    // `shieldFromTouches` lays its shield over everything.
+    return std::ranges::any_of(game_.pictures("btn_level_power_ui.png"), &Node::hasActions) ||
+           std::ranges::any_of(game_.all<Dialog>(), &Dialog::isClosing) ||
+           (!above.empty() && above.back()->zOrder() == std::numeric_limits<int>::max());
+}
+
+bool Monkey::Cover::operator==(const Cover& other) const
+{
+    return exists == other.exists && dialog.get() == other.dialog.get() && layer.get() == other.layer.get();
+}
+
+Monkey::Cover Monkey::cover() const
+{
+    Dialog* dialog = game_.isRunning() ? game_.find<Dialog>() : nullptr;
+    Node* layer = nullptr;
+    if (dialog)
+        for (Node* child : dialog->children())
+            if (child->isVisible() && dynamic_cast<Layer*>(child))
+                layer = child;
+    return {dialog, layer, dialog != nullptr};
+}
+
+std::string Monkey::harmSince(const Account& before) const
+{
+    if (!game_.isRunning())
+        return "ended the game";
+    const GameData& data = gameData();
+    if (data.coins < before.coins)
+        return formatText("spent %u coins", before.coins - data.coins);
+    if (data.cash < before.cash)
+        return formatText("spent %u cash", before.cash - data.cash);
+    if (data.power < before.power && !before.stageUnderway)
+        return formatText("spent %d power", before.power - data.power);
+    if (data.starsSpent > before.starsSpent)
+        return formatText("spent %d stars", data.starsSpent - before.starsSpent);
+    if (payRequests_ > before.payRequests)
+        return "asked the host for pay";
+    if (videoRequests_ > before.videoRequests)
+        return "asked the host for showVideo";
+    if (runningScene() != before.scene.get() && runningScene()->childByTag(TAG_GAME_LAYER) &&
+        !before.stageUnderway)
+        return "started a stage";
+    return {};
 }
 
 Vec2 Monkey::anywhere()
@@ -256,6 +391,7 @@ void Monkey::check()
             if (trial_.oneIn(3))
                 answersDue_.push_back(toJson({"pay_b", command->sku}));
         } else if (command && command->name == "showVideo") {
+            ++videoRequests_;
             answersDue_.push_back(toJson({"videoCallback"}));
         }
     }

@@ -2,6 +2,7 @@
 // driver's lines, which it notes first, so that zelvit-drive can do the same again.
 #pragma once
 
+#include "core/ui/Dialog.h"
 #include "support/soak/Trial.h"
 
 namespace zelvit::test {
@@ -23,13 +24,40 @@ public:
     const std::vector<std::string>& boxes() const { return boxes_; }
 
 private:
+    /// What a tap can spend or set going.
+    struct Account {
+        unsigned coins, cash;
+        int power, starsSpent, payRequests, videoRequests;
+        Weak<Node> scene;
+        /// A tap before has set a stage going, which then spends the power and starts the stage.
+        bool stageUnderway;
+    };
+    /// The topmost dialog and its topmost layer, which may be a confirmation over its panel.
+    struct Cover {
+        Weak<Dialog> dialog;
+        Weak<Node> layer;
+        bool exists;
+        bool operator==(const Cover& other) const;
+    };
+
     void act();
     void disturb();
     /// Now and then taps twice.
     void tap(Vec2 point);
-    /// Fails when the tap lands on a dialog that slides out and buys something there.
-    void tapOnce(Vec2 point);
+    /// Fails when the tap lands on a dialog that slides out and buys something there, or when it does harm
+    /// in the situation that the caller names (`onWhat`) or while a dialog slides in. A tap that no other
+    /// follows at once is watched while what it started plays out.
+    void tapOnce(Vec2 point, const char* onWhat = nullptr, bool watched = true);
+    /// Flicks the list or the map and taps on it before it comes to rest.
+    void flickAndTap(ScrollView& list);
     void wait(double seconds);
+    Account account() const;
+    Cover cover() const;
+    /// The power for a stage flies, or a screen has stopped taking taps on its way out.
+    bool stageIsUnderway() const;
+    /// What a tap must not do where a player cannot mean it: spend coins, cash, power or stars, ask the
+    /// host for a purchase or a video, start a stage or end the game. Empty when it did none of these.
+    std::string harmSince(const Account& before) const;
     /// The buttons on the screen; those of the topmost dialog alone when there is one and `reachableOnly`.
     std::vector<Node*> buttons(bool reachableOnly) const;
     /// Prefers what has seldom been tapped, which takes the monkey deep.
@@ -47,8 +75,9 @@ private:
     /// What a host would say to the game's requests.
     std::vector<std::string> answersDue_;
     std::vector<std::string> boxes_;
-    /// The purchases that the game has asked the host for.
+    /// The purchases and videos that the game has asked the host for.
     int payRequests_ = 0;
+    int videoRequests_ = 0;
     Weak<Node> screen_;
     int stageProgress_ = 0;
 };
