@@ -29,7 +29,7 @@ bool Dialog::isArriving() const
 {
     if (!entering_ || settled_)
         return false;
-    settled_ = arrived_ && std::ranges::none_of(popping_, [](const Weak<Node>& widget) {
+    settled_ = arrived_ && std::ranges::none_of(popIns_, [](const Weak<Node>& widget) {
                    return widget && widget->opacity() == 0;
                });
     return !settled_;
@@ -39,12 +39,8 @@ void Dialog::inAction()
 {
     willSlide();
     director().input().refuseSecondTap();
-    if (!std::exchange(entering_, true)) {
-        Node* shield = Node::create();
-        shield->addTouchListener({.began = [this](const Touch&) { return isArriving(); },
-                                  .wheel = [this](Vec2, float) { return isArriving(); }});
-        addChild(shield, std::numeric_limits<int>::max());
-    }
+    if (!std::exchange(entering_, true))
+        shieldWhile(this, std::numeric_limits<int>::max(), [this] { return isArriving(); });
     const Vec2 rest = panel()->position();
     panel()->setY(visibleSize().height);
     panel()->run(ActionUtil::slide(rest, call([this] { inCallback(); })), slideInAction);
@@ -97,8 +93,7 @@ void Dialog::inCallback()
     if (backdrop_ == Backdrop::Own)
         addBackdrop();
     arrived_ = true;
-    popping_ = std::exchange(popIns_, {});
-    for (Node* widget : popping_)
+    for (Node* widget : popIns_)
         if (widget)
             ActionUtil::bubbleAction(widget);
 }

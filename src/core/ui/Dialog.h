@@ -69,11 +69,10 @@ protected:
     virtual void outCallback();
 
 private:
+    /// The buttons that pop in as the panel arrives.
     std::vector<Weak<Node>> popIns_;
     std::vector<Weak<MenuItem>> liveButtons_;
     Backdrop backdrop_;
-    /// The buttons that pop in as the panel arrives.
-    std::vector<Weak<Node>> popping_;
     bool entering_ = false;
     bool arrived_ = false;
     mutable bool settled_ = false;

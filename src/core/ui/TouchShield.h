@@ -1,9 +1,10 @@
-// For a screen on its way out.
+// For a screen on its way out, or one that is not ready for taps yet.
 #pragma once
 
 #include "core/Common.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -25,6 +26,16 @@ inline void shieldFromTouches(Node* node, std::vector<Weak<MenuItem>> live = {})
     shield->addTouchListener(std::move(handlers));
     node->addChild(shield, std::numeric_limits<int>::max());
     director().input().takeTouchFromDescendants(*node);
+}
+
+/// While `holds` answers true, no touch or wheel turn reaches what lies under the shield: the parent, and its
+/// children below z.
+inline void shieldWhile(Node* parent, int z, std::function<bool()> holds)
+{
+    Node* shield = Node::create();
+    shield->addTouchListener({.began = [holds](const Touch&) { return holds(); },
+                              .wheel = [holds](Vec2, float) { return holds(); }});
+    parent->addChild(shield, z);
 }
 
 } // namespace zelvit

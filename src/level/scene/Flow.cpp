@@ -7,6 +7,7 @@
 #include "core/state/CalculateTimes.h"
 #include "core/ui/ActionUtil.h"
 #include "core/ui/ImageControl.h"
+#include "core/ui/TouchShield.h"
 #include "hub/TopInformation.h"
 #include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/ClosingWinLayer.h"
@@ -92,9 +93,7 @@ void GameScene::initSkin()
     addChild(kitchenLayer, KitchenZ);
     // Once the stage has closed, no seat, lock or machine is bought or used behind the overtime offer and
     // the result.
-    Node* floorShield = Node::create();
-    floorShield->addTouchListener({.began = [this](const Touch&) { return closing; }});
-    addChild(floorShield, ClosedFloorZ);
+    shieldWhile(this, ClosedFloorZ, [this] { return closing; });
     addStreet(this, gameData().currentLevel);
 
     for (const char* skeleton :
