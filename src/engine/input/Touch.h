@@ -17,6 +17,10 @@ struct Touch {
 
 enum class Key { Back = 6, Backspace = 7 };
 
+/// How far a finger may wander and still be a tap. A touch that goes further is a drag, of a scroll view or
+/// of anything else that follows the finger, and presses nothing.
+inline constexpr float dragThreshold = 12;
+
 struct TouchHandlers {
     /// Answers whether the listener wants this touch; only then does it hear the rest of it.
     std::function<bool(const Touch&)> began{};

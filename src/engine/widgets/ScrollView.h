@@ -6,10 +6,6 @@
 
 namespace engine {
 
-/// How far a finger may wander and still be a tap. A touch that goes further is a drag, of a scroll view or
-/// of anything else that follows the finger, and presses nothing.
-inline constexpr float dragThreshold = 12;
-
 class ScrollView;
 
 class ScrollViewDelegate {
