@@ -277,15 +277,19 @@ TEST_F(List, SpringsBackFromItsEnd)
     EXPECT_EQ(scrolled(), 0);
 }
 
-TEST_F(List, ATouchWhileItGlidesOnlyStopsIt)
+TEST_F(List, ATouchWhileItVisiblyGlidesOnlyStopsIt)
 {
     const struct {
         const char* glide;
         Vec2 from, to;
         int framesHeld;
+        /// Tapped once it moves less than half a point a frame, which the eye does not see; else soon after.
+        bool creeping;
         bool restsWhereStopped;
-    } cases[] = {{"a fling", {150, 520}, {150, 820}, 1, true},
-                 {"the way back from past the top, at no speed", {150, 820}, {150, 520}, 30, false}};
+    } cases[] = {{"a fling", {150, 520}, {150, 820}, 1, false, true},
+                 {"the way back from past the top, at no speed", {150, 820}, {150, 520}, 30, false, false},
+                 {"the end of a fling", {150, 520}, {150, 620}, 1, true, true},
+                 {"the end of the way back from past the top", {150, 820}, {150, 520}, 30, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.glide);
         table->setContentOffset(table->minOffset());
@@ -294,13 +298,22 @@ TEST_F(List, ATouchWhileItGlidesOnlyStopsIt)
         frames(c.framesHeld);
         director.touchEnded(c.to);
         frames(3);
+        for (float step = ScrollView::visibleStep; c.creeping && step >= ScrollView::visibleStep;) {
+            const float before = scrolled();
+            frames(1);
+            step = std::abs(scrolled() - before);
+            ASSERT_GT(step, 0) << "it comes to rest before it creeps";
+        }
         const float stoppedAt = scrolled();
         tap({150, 620});
-        EXPECT_THAT(std::exchange(log, {}), IsEmpty());
+        EXPECT_EQ(std::exchange(log, {}).size(), c.creeping ? 1u : 0u)
+            << "a tap on a list that creeps presses";
         frames(60);
         EXPECT_EQ(scrolled(), c.restsWhereStopped ? stoppedAt : 0);
-        tap({150, 620});
-        EXPECT_EQ(std::exchange(log, {}).size(), 1u) << "a tap on the list at rest presses";
+        if (!c.creeping) {
+            tap({150, 620});
+            EXPECT_EQ(std::exchange(log, {}).size(), 1u) << "a tap on the list at rest presses";
+        }
     }
 }
 
