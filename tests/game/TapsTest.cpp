@@ -759,5 +759,19 @@ TEST_F(Retry, TwoStagesChosenInQuickSuccessionAreBothChosen)
     EXPECT_EQ(gameData().currentStage, 2u);
 }
 
+TEST_F(Retry, ASecondBackWithinHalfASecondDoesNothingAndALaterOneActs)
+{
+    onMap(12, 1, {});
+    game->back();
+    game->wait(0.05);
+    game->back();
+    game->wait(0.3);
+    ASSERT_TRUE(game->isRunning()) << "the second Back ended the game";
+    EXPECT_EQ(screen(), "another screen") << "the first Back goes to the title";
+    game->wait(0.2);
+    game->back();
+    EXPECT_FALSE(game->isRunning()) << "a later Back on the title ends the game";
+}
+
 } // namespace
 } // namespace zelvit::test
