@@ -33,8 +33,8 @@ public:
     enum class LessonEnd { finished, cutShort };
     /// Lets the level go on after a lesson, whose overlay the caller has dealt with.
     static void endLesson(LessonEnd how);
-    /// A lesson's shades leave more open than the button it points at, above all on a wide screen. The others
-    /// must do nothing, or they could undo what the lesson needs to go on.
+    /// A lesson's window may hold more than the button it points at. The others must do nothing, or they
+    /// could undo what the lesson needs to go on.
     static bool lessonForbids(const MenuItem* button);
 
     // What the running level shares with its actors and dialogs
