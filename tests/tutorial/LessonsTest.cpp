@@ -271,6 +271,26 @@ TEST_P(LessonsOnAnyScreen, ATapOutsideTheWindowDoesNothing)
     probe({GUIDE_BURNT_1, {58, 612}, Window{.right = 123, .top = 218}}, {});
 }
 
+TEST_F(Lessons, ADeedThatTheStepDoesNotWaitForLeavesItShowing)
+{
+    start().goToMap();
+    followLesson(*game, GUIDE_COOK_8);
+    // No window at the coins leads to the shelf, so the overlay steps aside while a second egg is taken and
+    // cooked.
+    const Weak<NewGuideLayer> overlay = game->find<NewGuideLayer>();
+    overlay->setVisible(false);
+    game->tap(GameScene::gFoodVec[0]);
+    game->tap(game->button(COOK_TOOL_JG));
+    ASSERT_TRUE(game->waitUntil([&] { return game->button(GameScene::dishTickTag(COOK_TOOL_JG)); }, 30));
+    if (overlay)
+        overlay->setVisible(true);
+
+    EXPECT_EQ(NewGuideLayer::state, GUIDE_COOK_8);
+    EXPECT_TRUE(overlay && overlay->isRunning()) << "the step was shown again";
+    EXPECT_THAT(followLesson(*game), ElementsAre(5208, 5209));
+    expectNoLesson();
+}
+
 TEST_F(Lessons, TheSeatLessonWaitsForTheCoinsAndSparesTheFirstStage)
 {
     playSeatLesson(narrow, 499).wait(1);

@@ -8,6 +8,8 @@
 #include "level/kitchen/Ticks.h"
 #include "tutorial/GuideState.h"
 
+#include <optional>
+
 namespace zelvit {
 
 class Blackboard;
@@ -357,8 +359,8 @@ private:
     void offerSeatLesson();
     void offerPhoneLesson();
     void offerBurntFoodLesson();
-    /// Replaces the overlay.
-    void showGuide(GUIDE_STATE step, void (GameScene::*onTap)() = nullptr);
+    /// Replaces the overlay. Of the deeds, only `awaiting` moves the new step on.
+    void showGuide(GUIDE_STATE step, void (GameScene::*onTap)() = nullptr, std::optional<Deed> awaiting = {});
     void guideFunc1();
     void guideFunc2();
     void guideFunc3();
@@ -371,6 +373,8 @@ private:
 
     /// The one that runs while `gIsGuideing` is set.
     Lesson lesson = Lesson::FirstOrder;
+    /// What its step waits for; nothing while the step is a dialogue.
+    std::optional<Deed> awaitedDeed;
 
     // AutoServe.cpp
 
