@@ -2,7 +2,9 @@
 
 #include "support/Lessons.h"
 
+#include "core/ui/Dialog.h"
 #include "core/ui/Utils.h"
+#include "hub/LevelButton.h"
 #include "level/kitchen/FinishFood.h"
 #include "level/kitchen/FoodIngredients.h"
 #include "level/scene/GameScene.h"
@@ -64,6 +66,20 @@ std::vector<Vec2> justOutside(const Rect& window)
             line({window.maxX() + out, bottom}, {window.maxX() + out, top});
     }
     return points;
+}
+
+/// What the player sees of a lesson: its step, the guide's words, and the dialogs.
+struct LessonScreen {
+    int step = GUIDE_NONE;
+    std::vector<std::string> words, dialogs;
+
+    bool operator==(const LessonScreen&) const = default;
+};
+
+void PrintTo(const LessonScreen& screen, std::ostream* out)
+{
+    *out << "step " << screen.step << ", " << testing::PrintToString(screen.words) << ", dialogs "
+         << testing::PrintToString(screen.dialogs);
 }
 
 class Lessons : public GameTest {
@@ -128,6 +144,16 @@ protected:
                 return;
             }
         }
+    }
+
+    LessonScreen lessonScreen() const
+    {
+        LessonScreen screen{.step = NewGuideLayer::state};
+        if (auto* overlay = game->find<NewGuideLayer>())
+            screen.words = game->texts(overlay);
+        for (const Dialog* dialog : game->all<Dialog>())
+            screen.dialogs.push_back(classNameOf(*dialog));
+        return screen;
     }
 
     void expectNoLesson()
@@ -289,6 +315,55 @@ TEST_F(Lessons, ADeedThatTheStepDoesNotWaitForLeavesItShowing)
     EXPECT_TRUE(overlay && overlay->isRunning()) << "the step was shown again";
     EXPECT_THAT(followLesson(*game), ElementsAre(5208, 5209));
     expectNoLesson();
+}
+
+TEST_F(Lessons, TheSecondTapOfADoubleTapLeavesTheLineThatTheFirstBrought)
+{
+    struct Line {
+        const char* name;
+        GUIDE_STATE step;
+        std::function<void()> reachTheStepBefore;
+        /// Where the player taps there.
+        std::function<Vec2()> point;
+    };
+    const auto whereTheFingerPoints = [this] { return lessonTapPoint(*game).value(); };
+    const Line lines[] = {
+        {"the first lesson's last words, after the coins", GUIDE_COOK_9,
+         [this] {
+             start().goToMap();
+             followLesson(*game, GUIDE_COOK_8);
+         },
+         whereTheFingerPoints},
+        {"the seat lesson's last line", GUIDE_SEAT_2,
+         [this] { followLesson(playSeatLesson(narrow), GUIDE_SEAT_1); }, whereTheFingerPoints},
+        // The first line goes on wherever it is tapped; the second points at the first level.
+        {"the map lesson's second line", GUIDE_MAP_2,
+         [this] {
+             start().goToMap();
+             followLesson(*game, GUIDE_MAP_1);
+         },
+         [this] { return game->button(1, game->all<LevelButton>().at(0))->worldBox().centre(); }},
+    };
+    // The second tap comes `gap` seconds after the first has ended.
+    const auto tapAt = [this](const Line& line, double gap, bool twice) {
+        line.reachTheStepBefore();
+        const Vec2 point = line.point();
+        game->tap(point);
+        game->wait(gap);
+        twice ? game->tap(point) : game->wait(2.0 / 60);
+        game->wait(1.2);
+        return lessonScreen();
+    };
+
+    for (const Line& line : lines) {
+        for (const double gap : {0.05, 0.2, 0.45}) {
+            SCOPED_TRACE(formatText("%s, the second tap %.2f s later", line.name, gap));
+            const LessonScreen once = tapAt(line, gap, false);
+            EXPECT_EQ(once.step, line.step);
+            EXPECT_THAT(once.words, Not(IsEmpty()));
+            EXPECT_EQ(tapAt(line, gap, true), once);
+        }
+    }
 }
 
 TEST_F(Lessons, TheSeatLessonWaitsForTheCoinsAndSparesTheFirstStage)
