@@ -1,12 +1,14 @@
 // Taps that come too soon: on a dialog that is still sliding in, and the second tap of a double tap, which
 // acts on nothing that the first one opened or uncovered.
 
+#include "core/state/AchievementData.h"
 #include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/ClosingWinLayer.h"
 #include "level/dialogs/NoWaitUnlock.h"
 #include "level/dialogs/OverTimeLayer.h"
 #include "level/dialogs/ReadyLayer.h"
 #include "level/scene/GameScene.h"
+#include "rewards/AchievementLayer.h"
 #include "rewards/SignInLayer.h"
 #include "support/GameTest.h"
 #include "support/Progress.h"
@@ -305,6 +307,10 @@ const Saved calendarButton{{StoreKey::signInDay, today},
                            {StoreKey::signInShown, 1},
                            {StoreKey::signInMissedDays, 2}};
 
+/// Enough to claim the first two levels of signing in; the claim shows at the top of the list.
+const Saved twoLevelsToClaim{{StoreKey::achievementProgress(ACH_SIGN_IN), 60}};
+constexpr Vec2 claimButton{529, 786};
+
 INSTANTIATE_TEST_SUITE_P(
     Map, DoubleTap,
     testing::Values(
@@ -350,8 +356,64 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleTapCase{"CalendarOk", toCalendar, {475, 85}, "map", {}, 12, 1, calendarButton},
         DoubleTapCase{"CalendarClose", toCalendar, {584, 1007}, "map", {}, 12, 1, calendarButton},
         DoubleTapCase{"WheelOffer", stayOnMap, {50, 1020}, "map", {"HintLayer"}},
-        DoubleTapCase{"WheelOfferClose", toWheelOffer, {520, 855}, "map", {}}),
+        DoubleTapCase{"WheelOfferClose", toWheelOffer, {520, 855}, "map", {}},
+        DoubleTapCase{
+            "CalendarBuyBack", toCalendar, {165, 102}, "map", {"SignInLayer"}, 12, 1, calendarButton},
+        DoubleTapCase{"MoreGames", stayOnMap, {499, 50}, "map", {}}),
     nameOf<DoubleTapCase>);
+
+// What must still act: the same button half a second on, and another button at once.
+
+using StillActs = TapsTest;
+
+/// After a tap, the wait that brings the next press half a second after the last.
+constexpr double halfASecondOn = 0.5 - 2 * frameSeconds;
+
+TEST_F(StillActs, TheBuyBackBuysAgainHalfASecondOnAndOkClosesRightAfter)
+{
+    Saved threeMissedDays = calendarButton;
+    threeMissedDays[StoreKey::signInMissedDays] = 3;
+    onMap(12, 1, threeMissedDays);
+    toCalendar(*game);
+    game->tap(Vec2{165, 102});
+    game->wait(halfASecondOn);
+    game->tap(Vec2{165, 102});
+    game->wait(0.05);
+    game->tap(Vec2{475, 102});
+    game->wait(1.2);
+    EXPECT_EQ(game->saved(StoreKey::signInMissedDays), 1);
+    EXPECT_EQ(game->saved(StoreKey::signInDays), 7);
+    EXPECT_FALSE(game->find<SignInLayer>());
+}
+
+TEST_F(StillActs, MoreGamesOpensAgainHalfASecondOnAndSettingsOpensRightAfter)
+{
+    onMap(12, 1, {});
+    beginCounting();
+    game->tap(Vec2{499, 50});
+    game->wait(halfASecondOn);
+    game->tap(Vec2{499, 50});
+    game->wait(0.05);
+    game->tap(Vec2{594, 50});
+    game->wait(1.2);
+    const Outcome after = outcome();
+    EXPECT_THAT(after.hostRequests, ElementsAre("openUrl 10000", "openUrl 10000"));
+    EXPECT_THAT(after.dialogs, ElementsAre("SettingLayer"));
+}
+
+TEST_F(StillActs, AClaimHalfASecondOnClaimsTheNextLevelAndCloseActsRightAfter)
+{
+    onMap(12, 1, twoLevelsToClaim);
+    toAchievements(*game);
+    game->tap(claimButton);
+    game->wait(halfASecondOn);
+    game->tap(claimButton);
+    game->wait(0.05);
+    game->tap(Vec2{583, 968});
+    game->wait(1.2);
+    EXPECT_EQ(game->saved(StoreKey::achievementLevel(ACH_SIGN_IN)), 2);
+    EXPECT_FALSE(game->find<AchievementLayer>());
+}
 
 /// Seat 4 of level 20 is for sale for 10000 coins.
 const Saved richEnoughForSeatFour{{StoreKey::coins, 20000}};

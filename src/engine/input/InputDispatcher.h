@@ -31,6 +31,7 @@ public:
 
     /// Touches are timed by the world's steps, paused or not.
     void advanceClock(double seconds) { seconds_ += seconds; }
+    double clock() const { return seconds_; }
 
 private:
     struct Press {
