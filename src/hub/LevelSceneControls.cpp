@@ -90,6 +90,8 @@ void LevelScene::menuCallback(MenuItem* sender)
 void LevelScene::toggleCallback(Toggle* toggle)
 {
     sound().playSound(Sfx::click);
+    // The menu unfolds or folds under the finger.
+    director().input().refuseSecondTap();
     if (toggle->selectedIndex() == Unfolded)
         openHubMenu();
     else if (auto* menu = childByTag<LevelAddButton>(TAG_MORE_MENU))

@@ -38,9 +38,9 @@ public:
 
     // Pops
 
-    /// The standard pop-in, starting from the given opacity. A wait of exactly 0.07 s shows the node without
-    /// a fade.
-    static void bubbleAction(Node* node, float wait = 0, int opacity = 0);
+    /// The standard pop-in, starting from the given opacity, then `then`. A wait of exactly 0.07 s shows the
+    /// node without a fade.
+    static void bubbleAction(Node* node, float wait = 0, int opacity = 0, Action then = {});
     static void goalPopAction(float wait, Node* node);
     static void starAction(Node* node, float wait);
     static void bubbleActionQuick(Node* node);
