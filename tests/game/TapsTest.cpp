@@ -2,7 +2,11 @@
 // acts on nothing that the first one opened or uncovered.
 
 #include "core/state/AchievementData.h"
+#include "economy/StoreLayer.h"
+#include "hub/CheckedLayer.h"
 #include "hub/LevelAddButton.h"
+#include "hub/LevelButton.h"
+#include "hub/SettingLayer.h"
 #include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/ClosingWinLayer.h"
 #include "level/dialogs/NoWaitUnlock.h"
@@ -264,8 +268,8 @@ struct DoubleTapCase {
     std::vector<std::string> dialogs;
     int level = 12, stage = 1;
     Saved changes{};
-    /// Where the second tap lands, if not where the first did.
-    std::optional<Vec2> second{};
+    /// Where the second tap lands, from the first: anywhere within a finger's double-tap reach.
+    Vec2 nudge{0, 0};
 };
 
 void PrintTo(const DoubleTapCase& c, std::ostream* out)
@@ -284,7 +288,7 @@ protected:
         beginCounting();
         game->tap(point);
         game->wait(gap);
-        twice ? tapIfRunning(c.second.value_or(point)) : game->wait(2 * frameSeconds);
+        twice ? tapIfRunning(point + c.nudge) : game->wait(2 * frameSeconds);
         game->wait(1.2);
         Outcome result = outcome();
         // A second close may add a click of its own.
@@ -334,6 +338,24 @@ INSTANTIATE_TEST_SUITE_P(
                       12,
                       1,
                       {{StoreKey::power, 1}}},
+        DoubleTapCase{"StartWithTooLittlePowerThenFiftyPointsRight",
+                      toLevelDialog,
+                      {380, 318},
+                      "map",
+                      {"CheckedLayer", "HintLayer"},
+                      12,
+                      1,
+                      {{StoreKey::power, 1}},
+                      {50, 0}},
+        DoubleTapCase{"StartWithTooLittlePowerThenEightyPointsRight",
+                      toLevelDialog,
+                      {380, 318},
+                      "map",
+                      {"CheckedLayer", "HintLayer"},
+                      12,
+                      1,
+                      {{StoreKey::power, 1}},
+                      {80, 0}},
         DoubleTapCase{"StartWithTooLittlePowerLeft",
                       toLevelDialog,
                       {200, 318},
@@ -367,11 +389,18 @@ INSTANTIATE_TEST_SUITE_P(
             "CalendarBuyBack", toCalendar, {165, 102}, "map", {"SignInLayer"}, 12, 1, calendarButton},
         DoubleTapCase{"MoreGames", stayOnMap, {499, 50}, "map", {}},
         // Then where the kitchen's button rests, and the ingredients' slides past.
-        DoubleTapCase{
-            "HubMenuToggleThenKitchen", stayOnMap, hubMenuToggle, "map", {}, 12, 1, {}, Vec2{61, 180}},
+        DoubleTapCase{"HubMenuToggleThenKitchen", stayOnMap, hubMenuToggle, "map", {}, 12, 1, {}, {1, 120}},
         // Then where the recipes' button rests, and the achievements' slides past.
-        DoubleTapCase{
-            "HubMenuToggleThenRecipes", stayOnMap, hubMenuToggle, "map", {}, 12, 1, {}, Vec2{185, 61}}),
+        DoubleTapCase{"HubMenuToggleThenRecipes", stayOnMap, hubMenuToggle, "map", {}, 12, 1, {}, {125, 1}},
+        // The claim rebuilds the list, and with it a new claim under the finger.
+        DoubleTapCase{"AchievementClaim",
+                      toAchievements,
+                      claimButton,
+                      "map",
+                      {"AchievementLayer"},
+                      12,
+                      1,
+                      twoLevelsToClaim}),
     nameOf<DoubleTapCase>);
 
 // What must still act: the same button half a second on, and another button at once.
@@ -526,14 +555,14 @@ protected:
         return rest;
     }
 
-    /// Whether the panel is still on its way in, or its buttons are still to pop in.
+    /// Whether the panel is still on its way in, or its buttons are still to fade in.
     bool isArriving(const Rest& rest)
     {
         Dialog* arriving = dialog();
         if (game->all<Sprite>(arriving).front()->worldBox().origin != rest.corner)
             return true;
         for (Node* node : game->nodes(arriving))
-            if (isButton(node) && node->displayedOpacity() == 0)
+            if (isButton(node) && node->displayedOpacity() < 255)
                 return true;
         return false;
     }
@@ -803,6 +832,141 @@ TEST_F(Closing, TheFloorTakesNoTapFromTheClosingUntilOvertimeIsBought)
     game->tap(seatFour);
     EXPECT_EQ(gameData().coins, 10000u) << "in overtime the seat is for sale again";
     EXPECT_EQ(game->saved(StoreKey::seatBought(1004)), 1);
+}
+
+// Presses that something covers before they end
+
+struct HeldPressCase {
+    const char* name;
+    /// Returns once the press may begin, before what covers it comes.
+    void (*toPress)(Game&);
+    Vec2 point;
+    /// Whether the cover has come, so that the press can end.
+    bool (*covered)(Game&);
+    /// How long after the press may begin it does.
+    std::vector<double> waits;
+    int level = 12, stage = 1;
+    Saved changes{};
+};
+
+void PrintTo(const HeldPressCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeldPress : public TapsTest, public testing::WithParamInterface<HeldPressCase> {};
+
+TEST_P(HeldPress, ActsOnNothingOnceSomethingHasCoveredIt)
+{
+    const HeldPressCase& c = GetParam();
+    for (const double wait : c.waits) {
+        SCOPED_TRACE(testing::Message() << "pressed " << wait << " s after it may begin");
+        start({.saved = savedWith(c.level, c.stage, c.changes)}).goToMap();
+        c.toPress(*game);
+        game->wait(wait);
+        ASSERT_FALSE(c.covered(*game));
+        const GameData& data = gameData();
+        const auto purse = [&] { return std::tuple(data.cash, data.coins, data.power); };
+        const auto before = purse();
+        beginCounting();
+        director().touchBegan(c.point);
+        ASSERT_TRUE(game->waitUntil([&] { return c.covered(*game); }, 5));
+        game->wait(1);
+        director().touchEnded(c.point);
+        game->wait(1);
+        // Nothing is spent; the milestone reward of the map may come in meanwhile.
+        EXPECT_GE(std::get<0>(purse()), std::get<0>(before));
+        EXPECT_GE(std::get<1>(purse()), std::get<1>(before));
+        EXPECT_EQ(std::get<2>(purse()), std::get<2>(before));
+        const Outcome held = outcome();
+        EXPECT_EQ(held.coins, held.coinsHeld);
+        EXPECT_THAT(held.hostRequests, IsEmpty());
+        EXPECT_EQ(std::ranges::count(held.dialogs, "CheckedLayer"), 0);
+    }
+}
+
+/// The stage's time has run out, and the floor will close once its last guest has gone: at once, since none
+/// has come.
+void toTimeRunningOut(Game& game)
+{
+    toStageStart(game);
+    GameScene::gTime = 0;
+}
+
+bool overtimeIsOffered(Game& game)
+{
+    return game.find<OverTimeLayer>() != nullptr;
+}
+
+/// The map as it appears, with the calendar still to open by itself.
+void toMapBeforeTheCalendar(Game&) {}
+
+bool calendarIsOpening(Game& game)
+{
+    return game.find<SignInLayer>() != nullptr;
+}
+
+const Saved calendarOnItsOwn{
+    {StoreKey::signInDays, 5}, {StoreKey::signInDay, 1250228}, {StoreKey::signInWinsToday, 5}};
+
+INSTANTIATE_TEST_SUITE_P(Cover, HeldPress,
+                         testing::Values(HeldPressCase{"SeatFourAcrossTheOvertimeOffer",
+                                                       toTimeRunningOut,
+                                                       {559, 745},
+                                                       overtimeIsOffered,
+                                                       {0.1, 0.5, 1.0},
+                                                       20,
+                                                       1,
+                                                       richEnoughForSeatFour},
+                                         HeldPressCase{"LevelButtonAcrossTheCalendar",
+                                                       toMapBeforeTheCalendar,
+                                                       {419, 568},
+                                                       calendarIsOpening,
+                                                       {0},
+                                                       12,
+                                                       1,
+                                                       calendarOnItsOwn}),
+                         nameOf<HeldPressCase>);
+
+// Taps that must act
+
+using Retry = TapsTest;
+
+TEST_F(Retry, ATapEatenWhileADialogSlidesOutDoesNotEatTheNextOne)
+{
+    onMap(12, 1, {});
+    const Vec2 level = game->button(12, game->all<LevelButton>().at(11))->worldBox().centre();
+    toSettings(*game);
+    game->tap(Vec2{516, 802});
+    game->wait(0.1);
+    game->tap(level);
+    EXPECT_FALSE(game->find<CheckedLayer>()) << "the tap while the settings slide out";
+    game->wait(0.4);
+    ASSERT_FALSE(game->find<SettingLayer>());
+    game->tap(level);
+    EXPECT_TRUE(game->waitFor<CheckedLayer>(1)) << "the tap again, 0.57 s after the close";
+}
+
+TEST_F(Retry, ATapFarFromACloseActsAsSoonAsTheClosingHasGone)
+{
+    onMap(12, 1, {});
+    toSettings(*game);
+    game->tap(Vec2{516, 802});
+    game->wait(0.3);
+    ASSERT_FALSE(game->find<SettingLayer>());
+    game->tap(Vec2{282, 1097});
+    EXPECT_TRUE(game->waitFor<StoreLayer>(1));
+}
+
+TEST_F(Retry, TwoStagesChosenInQuickSuccessionAreBothChosen)
+{
+    onMap(12, 3, {});
+    toLevelDialog(*game);
+    game->tap(game->picture("xg_bq_1_"));
+    EXPECT_EQ(gameData().currentStage, 1u);
+    game->wait(0.1);
+    game->tap(game->picture("xg_bq_2_"));
+    EXPECT_EQ(gameData().currentStage, 2u);
 }
 
 } // namespace

@@ -71,7 +71,8 @@ void ActionUtil::inOrOutAction(Node* node, float d, Vec2 target, ORIENTATION_GO 
 void ActionUtil::bubbleAction(Node* node, float wait, int opacity, Action then)
 {
     node->setOpacity(opacity);
-    node->run(sequence(delay(wait), fadeIn(wait == 0.07f ? 0 : 0.07f), pop(), std::move(then)));
+    node->run(sequence(delay(wait), fadeIn(wait == bubbleFadeSeconds ? 0 : bubbleFadeSeconds), pop(),
+                       std::move(then)));
 }
 
 void ActionUtil::goalPopAction(float wait, Node* node)

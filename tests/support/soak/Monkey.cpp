@@ -179,6 +179,10 @@ void Monkey::tap(Vec2 point)
 {
     const bool twice = trial_.oneIn(8);
     const Cover before = cover();
+    // A dialog on its way out swallows the first tap: what its going uncovers is the doing of the press
+    // that closed it, which the second tap may be far from.
+    const Dialog* top = game_.find<Dialog>();
+    const bool swallowed = top && top->isClosing();
     tapOnce(point, nullptr, !twice);
     if (!twice || !game_.isRunning())
         return;
@@ -190,7 +194,7 @@ void Monkey::tap(Vec2 point)
         const Vec2 nudge{(trial_.dice.unit() - 0.5f) * spread, (trial_.dice.unit() - 0.5f) * spread};
         point = glm::clamp(point + nudge, Vec2{0, 0}, Vec2{visibleSize().width, visibleSize().height});
     }
-    tapOnce(point, cover() == before
+    tapOnce(point, swallowed || cover() == before
                        ? nullptr
                        : "the second tap of a double tap on what the first opened or uncovered");
 }
