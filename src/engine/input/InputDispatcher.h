@@ -49,6 +49,7 @@ public:
 
     /// Touches are timed by the world's steps, paused or not.
     void advanceClock(double seconds) { seconds_ += seconds; }
+    double clock() const { return seconds_; }
 
 private:
     bool isSecondTapOf(const Press& press, Vec2 point) const;
