@@ -151,6 +151,14 @@ TEST_F(Input, TheSecondTapActsOnNothingThatTheFirstChanged)
          6,
          {320, 280},
          false},
+        {"on a button it opened away from the finger, in place of the one tapped",
+         [this](Menu& tapped, Menu&) {
+             tapped.setVisible(false);
+             add(Menu::create(item("new")), {400, 300});
+         },
+         6,
+         {400, 300},
+         false},
         {"on a button it opened away from the finger",
          [this](Menu&, Menu&) {
              add(Menu::create(item("new")), {400, 300});

@@ -42,6 +42,17 @@ bool isActive(const TouchListener& listener)
     return listener.owner() && listener.owner()->isRunning();
 }
 
+/// In the running scene, and neither it nor an ancestor hidden.
+bool isShown(const Node& node)
+{
+    if (!node.isRunning())
+        return false;
+    for (const Node* above = &node; above; above = above->parent())
+        if (!above->isVisible())
+            return false;
+    return true;
+}
+
 /// Something in the tree would take a touch at the point.
 bool wantsAt(const Node& tree, Vec2 point)
 {
@@ -67,14 +78,14 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
 {
     cancelTouch();
     touch_ = {point, point, point};
-    while (!recent_.empty() && seconds_ - recent_.front().seconds >= secondTapSeconds)
+    while (!recent_.empty() && seconds_ - recent_.front().press.seconds >= secondTapSeconds)
         recent_.pop_front();
     std::erase_if(refused_, [&](const Press& press) { return seconds_ - press.seconds >= secondTapSeconds; });
     const bool refused =
         std::ranges::any_of(refused_, [&](const Press& press) { return isSecondTapOf(press, point); });
     const std::uint64_t cancellations = cancellations_;
     const auto stillOn = [&] { return cancellations_ == cancellations; };
-    recent_.push_back(Press{point, seconds_, ++presses_});
+    recent_.push_back({Press{point, seconds_, ++presses_}, {}});
     if (refused)
         return;
 
@@ -99,22 +110,25 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
         if (!wants)
             continue;
         claimants_.push_back(listener);
-        if (handlers.swallows && !swallower)
+        if (handlers.swallows && !swallower) {
             swallower = owner;
+            recent_.back().taker = listener->owner();
+            recent_.back().taken = true;
+        }
     }
 }
 
 void InputDispatcher::refuseSecondTap()
 {
     if (!recent_.empty())
-        refused_.push_back(recent_.back());
+        refused_.push_back(recent_.back().press);
 }
 
 void InputDispatcher::beginsToSendAway(Node& cover)
 {
     for (const auto& listener : cover.touchListeners())
         if (listener->handlers.covers && !listener->sentAwayBy && !recent_.empty())
-            listener->sentAwayBy = recent_.back();
+            listener->sentAwayBy = recent_.back().press;
 }
 
 void InputDispatcher::uncovered(const Node& cover)
@@ -125,7 +139,7 @@ void InputDispatcher::uncovered(const Node& cover)
         if (listener->sentAwayBy)
             refused_.push_back(*listener->sentAwayBy);
         else if (!recent_.empty())
-            refused_.push_back(recent_.back());
+            refused_.push_back(recent_.back().press);
         return;
     }
 }
@@ -141,14 +155,16 @@ bool InputDispatcher::isSecondTapOf(const Press& press, Vec2 point) const
 bool InputDispatcher::isNewTo(const TouchListener& listener, Vec2 point) const
 {
     // The press being handled is the last of the recent ones.
-    return std::any_of(recent_.begin(), std::prev(recent_.end()), [&](const Press& press) {
+    return std::any_of(recent_.begin(), std::prev(recent_.end()), [&](const Recent& recent) {
+        const Press& press = recent.press;
         if (!isSecondTapOf(press, point))
             return false;
         const Node* shown = nullptr;
         for (const Node* node = listener.owner(); node; node = node->parent())
             if (node->shownSince() == press.number)
                 shown = node;
-        return shown && wantsAt(*shown, press.point);
+        return shown &&
+               (wantsAt(*shown, press.point) || (recent.taken && (!recent.taker || !isShown(*recent.taker))));
     });
 }
 
@@ -156,7 +172,7 @@ void InputDispatcher::touchMoved(Vec2 point)
 {
     touch_.previous = std::exchange(touch_.location, point);
     if (!recent_.empty() && glm::distance(point, touch_.start) >= dragThreshold)
-        recent_.back().dragged = true;
+        recent_.back().press.dragged = true;
     notify(Listeners(claimants_), &TouchHandlers::moved);
 }
 

@@ -4,8 +4,9 @@
 // A press is judged by what lay under the finger when it began. The second tap of a quick double tap acts
 // on nothing that the first one changed: a touch that begins less than `secondTapSeconds` after a tap, and
 // within `secondTapPoints` of it, goes to nobody when what would take it was shown after that tap began and
-// before the next one, and lies under that tap too (it opened, or was rebuilt, under the finger), or when
-// the tap sent away something that covered the place (it was uncovered).
+// before the next one, and lies under that tap too or has taken the place of what took it (it opened, or
+// was rebuilt, under the finger), or when the tap sent away something that covered the place (it was
+// uncovered).
 #pragma once
 
 #include "engine/input/Touch.h"
@@ -55,7 +56,7 @@ public:
 private:
     bool isSecondTapOf(const Press& press, Vec2 point) const;
     /// The listener's node, or an ancestor, was shown while a recent tap near the point was the last one,
-    /// and what was shown lies under that tap too.
+    /// and it took that tap's place: what was shown lies under that tap too, or what took the tap has gone.
     bool isNewTo(const TouchListener& listener, Vec2 point) const;
 
     using Listeners = std::vector<Ref<TouchListener>>;
@@ -68,8 +69,14 @@ private:
     /// Counts cancellations, so that a touch cancelled while it is handed out goes no further.
     std::uint64_t cancellations_ = 0;
     std::uint64_t presses_ = 0;
+    struct Recent {
+        Press press;
+        /// What swallowed it, if anything did.
+        Weak<Node> taker;
+        bool taken = false;
+    };
     /// The presses of the last `secondTapSeconds`, the latest last.
-    std::deque<Press> recent_;
+    std::deque<Recent> recent_;
     /// Presses whose second tap goes to nobody, whatever takes it.
     std::vector<Press> refused_;
     double seconds_ = 0;
