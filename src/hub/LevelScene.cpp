@@ -220,7 +220,7 @@ void LevelScene::openDialog(HubDialog* dialog)
 void LevelScene::leaveForStage()
 {
     leaving = true;
-    shieldFromTouches(parent());
+    TouchShield::addTo(parent(), std::numeric_limits<int>::max())->raise();
     run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene()); })));
 }
 

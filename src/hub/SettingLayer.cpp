@@ -88,8 +88,8 @@ void SettingLayer::languageCallback(Toggle* toggle)
 void SettingLayer::createTip(int language)
 {
     tipLanguage = language;
-    // The confirmation comes at once, with its OK under the finger that chose the language.
-    director().input().refuseSecondTap();
+    // The confirmation comes at once, with its OK under the finger that chose the language: being new, it
+    // takes no second tap of that press.
     panel()->setVisible(false);
     tipLayer = Layer::create();
     addChild(tipLayer, panel()->zOrder());
@@ -106,7 +106,6 @@ void SettingLayer::tipCallback(MenuItem* sender)
 {
     sound().playSound(Sfx::click);
     if (sender->tag() == Cancel) {
-        director().input().refuseSecondTap();
         tipLayer->removeFromParent();
         panel()->setVisible(true);
         return;

@@ -5,6 +5,8 @@
 #include "level/kitchen/FinishFood.h"
 #include "support/LevelPlayer.h"
 
+#include <glm/geometric.hpp>
+
 namespace zelvit::test {
 namespace {
 
@@ -14,6 +16,8 @@ using StoreKey::upgradeState;
 
 constexpr const char* ingredientsButton = "level_scsj.png";
 constexpr const char* kitchenButton = "level_cfsj.png";
+/// Where the rows of both lists have their buy buttons.
+constexpr float buyColumn = 523;
 /// With three stars for each stage before level 10.
 constexpr int starsAtLevel10 = 81;
 
@@ -26,6 +30,35 @@ protected:
     }
 
     MenuItem* rowButton(int id) { return game->button(id, game->find<TableView>()); }
+
+    /// A buy button, on the right of its row, that lies wholly inside the open list.
+    MenuItem* buyButtonInView()
+    {
+        const TableView* list = game->find<TableView>();
+        for (MenuItem* button : game->all<MenuItem>(game->find<TableView>())) {
+            const Rect box = button->worldBox();
+            if (isButton(button) && box.minX() < buyColumn && box.maxX() > buyColumn &&
+                list->containsWorldPoint(box.origin) &&
+                list->containsWorldPoint(box.origin + Vec2{box.size.width, box.size.height}))
+                return button;
+        }
+        return nullptr;
+    }
+
+    /// Runs frames until the open list moves on by less in one than the eye sees. False when it comes to rest
+    /// first.
+    bool waitUntilTheListCreeps()
+    {
+        const TableView* list = game->find<TableView>();
+        for (float step = ScrollView::visibleStep; step >= ScrollView::visibleStep;) {
+            const Vec2 before = list->contentOffset();
+            game->frame();
+            step = glm::length(list->contentOffset() - before);
+            if (step == 0)
+                return false;
+        }
+        return true;
+    }
 
     struct Cooked {
         float price;
@@ -46,32 +79,53 @@ protected:
     }
 };
 
-TEST_F(Upgrades, ATapThatStopsAFlungListBuysNothingAndTheNextTapBuys)
+TEST_F(Upgrades, ATapOnAListThatVisiblyGlidesOnlyStopsItAndOneOnAListThatCreepsBuys)
 {
+    const struct {
+        const char* drag;
+        float reach;
+        double seconds;
+        /// Tapped once the list moves less than half a point a frame, which the eye does not see; else soon
+        /// after the drag, while it visibly glides.
+        bool creeping;
+    } cases[] = {{"a fling", 100, 0.1, false},
+                 {"a slow drag", 60, 1, false},
+                 {"a fling", 100, 0.1, true},
+                 {"a slow drag", 60, 1, true}};
     for (const char* screen : {kitchenButton, ingredientsButton}) {
-        SCOPED_TRACE(screen);
-        open(screen, 12, {{StoreKey::cash, 3000}, {StoreKey::coins, 5000}, {StoreKey::power, 20}});
-        const auto purse = [] {
-            return std::tuple(gameData().cash, gameData().coins, gameData().starsSpent);
-        };
-        const auto before = purse();
-        const Vec2 finger{523, 375};
-        game->drag({200, 300}, {200, 500}, 0.1);
-        game->wait(0.1);
-        ASSERT_TRUE(game->buttonAt(finger)) << "a row glides under the finger";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << screen << ", " << c.drag << (c.creeping ? ", creeping" : ""));
+            open(screen, 12, {{StoreKey::cash, 100'000}, {StoreKey::coins, 1'000'000}});
+            const auto purse = [] {
+                return std::tuple(gameData().cash, gameData().coins, gameData().starsSpent);
+            };
+            const auto before = purse();
+            game->drag({200, 300}, {200, 300 + c.reach}, c.seconds);
+            if (c.creeping)
+                ASSERT_TRUE(waitUntilTheListCreeps());
+            else
+                game->wait(0.1);
+            const MenuItem* button = buyButtonInView();
+            ASSERT_TRUE(button);
+            const int id = button->tag();
 
-        const int writes = ConfigXml::writeCount;
-        game->takeEvents();
-        game->tap(finger);
-        const Vec2 stoppedAt = game->find<TableView>()->contentOffset();
-        game->wait(0.5);
-        EXPECT_EQ(game->find<TableView>()->contentOffset(), stoppedAt);
-        EXPECT_THAT(game->takeEvents().sounds, IsEmpty());
-        EXPECT_EQ(ConfigXml::writeCount, writes);
-        EXPECT_EQ(purse(), before);
-
-        EXPECT_THAT(tap(game->buttonAt(finger)), ElementsAre(Sfx::bought));
-        EXPECT_NE(purse(), before);
+            const int writes = ConfigXml::writeCount;
+            game->takeEvents();
+            game->tap(button);
+            const Vec2 stoppedAt = game->find<TableView>()->contentOffset();
+            game->wait(0.5);
+            EXPECT_EQ(game->find<TableView>()->contentOffset(), stoppedAt);
+            if (c.creeping) {
+                EXPECT_THAT(game->takeEvents().sounds, ElementsAre(Sfx::bought));
+                EXPECT_GT(ConfigXml::writeCount, writes);
+            } else {
+                EXPECT_THAT(game->takeEvents().sounds, IsEmpty());
+                EXPECT_EQ(ConfigXml::writeCount, writes);
+                EXPECT_EQ(purse(), before);
+                EXPECT_THAT(tap(rowButton(id)), ElementsAre(Sfx::bought));
+            }
+            EXPECT_NE(purse(), before);
+        }
     }
 }
 

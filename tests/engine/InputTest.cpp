@@ -115,33 +115,119 @@ TEST_F(Input, HiddenPagesTakeNoTouchAndTheirActionsWait)
     EXPECT_THAT(log, ElementsAre("second", "action"));
 }
 
-TEST_F(Input, TheSecondTapOnWhatTheFirstChangedGoesToNobody)
+TEST_F(Input, TheSecondTapActsOnNothingThatTheFirstChanged)
 {
+    // The first tap is on a button of 100 x 100 at (300, 300); the second comes some frames later.
     struct Case {
         const char* name;
+        /// Given the button tapped, and a hidden one at the same place.
+        std::function<void(Menu& tapped, Menu& hidden)> first;
         int framesApart;
-        Vec2 moved;
-        bool changed;
+        Vec2 second;
         bool taken;
     };
+    const auto mark = [this](Menu&, Menu&) { director.input().refuseSecondTap(); };
     const Case cases[] = {
-        {"again at once", 6, {0, 0}, true, false},
-        {"at the edge of a finger, just before half a second", 29, {48, 0}, true, false},
-        {"a finger away", 6, {0, 49}, true, true},
-        {"half a second later", 30, {0, 0}, true, true},
-        {"on what stayed as it was", 6, {0, 0}, false, true},
+        {"marked, again at once", mark, 6, {300, 300}, false},
+        {"marked, at the edge of the reach, just before half a second", mark, 29, {450, 300}, false},
+        {"marked, beyond the reach", mark, 6, {300, 451}, true},
+        {"marked, half a second later", mark, 30, {300, 300}, true},
+        {"on what stayed as it was", [](Menu&, Menu&) {}, 6, {300, 300}, true},
+        {"on a cover it opened, away from the first",
+         [this](Menu&, Menu&) { listening(add(Layer::create(), {}, 5), "cover", true); },
+         20,
+         {400, 400},
+         false},
+        {"on a button it rebuilt in place",
+         [this](Menu& tapped, Menu&) {
+             tapped.removeFromParent();
+             add(Menu::create(item("new")), {300, 300});
+         },
+         6,
+         {300, 300},
+         false},
+        {"on a button it showed in place",
+         [](Menu&, Menu& hidden) { hidden.setVisible(true); },
+         6,
+         {320, 280},
+         false},
+        {"on a button it opened away from the finger",
+         [this](Menu&, Menu&) {
+             add(Menu::create(item("new")), {400, 300});
+         },
+         6,
+         {400, 300},
+         true},
     };
-    listening(scene, "below");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listening(add(Node::create(), {}, -1), "below");
+        Menu* hidden = add(Menu::create(item("shown")), {300, 300}, 5);
+        hidden->setVisible(false);
+        Menu* first = nullptr;
+        first = add(Menu::create(create<MenuItem>([&](MenuItem*) {
+                        note("first")();
+                        c.first(*first, *hidden);
+                    })),
+                    {300, 300});
+        first->item()->setSize({100, 100});
         tap({300, 300});
-        if (c.changed)
-            director.input().refuseSecondTap();
         frames(c.framesApart);
         log.clear();
-        tap(Vec2{300, 300} + c.moved);
-        EXPECT_EQ(!log.empty(), c.taken) << c.name;
+        tap(c.second);
+        EXPECT_EQ(!log.empty(), c.taken) << testing::PrintToString(log);
         frames(60);
+        scene->removeAllChildren();
     }
+}
+
+TEST_F(Input, WhatAClosingUncoversTakesNoSecondTapOfThePressThatBeganIt)
+{
+    // The cover slides away for 12 frames after the tap that closes it; the press in between, which it
+    // swallows, does not count as the one that closed it.
+    const struct {
+        const char* name;
+        int framesAfterTheClose;
+        bool taken;
+    } cases[] = {{"once it has gone", 18, false},
+                 {"half a second after the closing press, though soon after another", 31, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        listening(add(Node::create(), {}, -1), "below");
+        Layer* cover = add(Layer::create(), {}, 5);
+        cover->addTouchListener(swallowEverything());
+        tap({300, 300});
+        director.input().beginsToSendAway(*cover);
+        frames(6);
+        tap({300, 300});
+        frames(6);
+        cover->removeFromParent();
+        frames(c.framesAfterTheClose - 12);
+        tap({300, 300});
+        EXPECT_EQ(!log.empty(), c.taken);
+        log.clear();
+        frames(60);
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(Input, ASecondBackWithinHalfASecondGoesToNobody)
+{
+    struct BackListener : Node {
+        std::vector<std::string>* log = nullptr;
+        void onKeyReleased(Key) override { log->push_back("back"); }
+    };
+    auto* listener = add(create<BackListener>());
+    listener->log = &log;
+    director.keyReleased(Key::Back);
+    frames(3);
+    director.keyReleased(Key::Back);
+    frames(26);
+    director.keyReleased(Key::Backspace);
+    EXPECT_THAT(log, ElementsAre("back"));
+    frames(30);
+    director.keyReleased(Key::Back);
+    EXPECT_THAT(log, ElementsAre("back", "back"));
 }
 
 /// Twenty rows of 100, each a button, in a window that shows three and a half.
@@ -191,15 +277,19 @@ TEST_F(List, SpringsBackFromItsEnd)
     EXPECT_EQ(scrolled(), 0);
 }
 
-TEST_F(List, ATouchWhileItGlidesOnlyStopsIt)
+TEST_F(List, ATouchWhileItVisiblyGlidesOnlyStopsIt)
 {
     const struct {
         const char* glide;
         Vec2 from, to;
         int framesHeld;
+        /// Tapped once it moves less than half a point a frame, which the eye does not see; else soon after.
+        bool creeping;
         bool restsWhereStopped;
-    } cases[] = {{"a fling", {150, 520}, {150, 820}, 1, true},
-                 {"the way back from past the top, at no speed", {150, 820}, {150, 520}, 30, false}};
+    } cases[] = {{"a fling", {150, 520}, {150, 820}, 1, false, true},
+                 {"the way back from past the top, at no speed", {150, 820}, {150, 520}, 30, false, false},
+                 {"the end of a fling", {150, 520}, {150, 620}, 1, true, true},
+                 {"the end of the way back from past the top", {150, 820}, {150, 520}, 30, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.glide);
         table->setContentOffset(table->minOffset());
@@ -208,13 +298,22 @@ TEST_F(List, ATouchWhileItGlidesOnlyStopsIt)
         frames(c.framesHeld);
         director.touchEnded(c.to);
         frames(3);
+        for (float step = ScrollView::visibleStep; c.creeping && step >= ScrollView::visibleStep;) {
+            const float before = scrolled();
+            frames(1);
+            step = std::abs(scrolled() - before);
+            ASSERT_GT(step, 0) << "it comes to rest before it creeps";
+        }
         const float stoppedAt = scrolled();
         tap({150, 620});
-        EXPECT_THAT(std::exchange(log, {}), IsEmpty());
+        EXPECT_EQ(std::exchange(log, {}).size(), c.creeping ? 1u : 0u)
+            << "a tap on a list that creeps presses";
         frames(60);
         EXPECT_EQ(scrolled(), c.restsWhereStopped ? stoppedAt : 0);
-        tap({150, 620});
-        EXPECT_EQ(std::exchange(log, {}).size(), 1u) << "a tap on the list at rest presses";
+        if (!c.creeping) {
+            tap({150, 620});
+            EXPECT_EQ(std::exchange(log, {}).size(), 1u) << "a tap on the list at rest presses";
+        }
     }
 }
 

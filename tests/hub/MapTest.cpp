@@ -73,25 +73,43 @@ TEST_F(Map, OpensOnTheFrontierAndScrollsFromItsFootToTheLock)
     EXPECT_NEAR(screenYOf(31), (0.05f - 0.7f) * 1136, 1);
 }
 
-TEST_F(Map, ATapThatStopsItsGlideOpensNothingAndTheNextTapOpens)
+TEST_F(Map, ATapOnlyStopsItWhileItVisiblyGlidesAndOpensOnceItStandsAtItsFoot)
 {
-    onMap(savedAt(12, 1, {{StoreKey::cash, 3000}, {StoreKey::coins, 5000}, {StoreKey::power, 20}}));
-    // Flung towards its foot, the map glides on for about a quarter of a second.
-    const Vec2 finger{345, 580};
-    game->drag({320, 400}, {320, 600}, 0.1);
-    game->wait(0.15);
-    ASSERT_EQ(game->buttonAt(finger), game->button(6, level(6))) << "level 6 glides under the finger";
+    const struct {
+        const char* when;
+        /// Of a fling towards the foot.
+        float reach;
+        /// Tapped once the map stands still, at its foot; else while it glides on for about a quarter of a
+        /// second.
+        bool standing;
+        int level;
+    } cases[] = {{"while it glides", 200, false, 6}, {"once it stands at its foot", 300, true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        onMap(savedAt(12, 1, {{StoreKey::cash, 3000}, {StoreKey::coins, 5000}, {StoreKey::power, 20}}));
+        const Vec2 finger{345, 580};
+        game->drag({320, 400}, {320, 400 + c.reach}, 0.1);
+        if (c.standing) {
+            float before = 0;
+            ASSERT_TRUE(game->waitUntil([&] { return std::exchange(before, screenYOf(1)) == screenYOf(1); }));
+            ASSERT_NEAR(screenYOf(1), 315, 1) << "at its foot";
+        } else {
+            game->wait(0.15);
+            ASSERT_EQ(game->buttonAt(finger), game->button(6, level(6))) << "level 6 glides under the finger";
+        }
 
-    game->tap(finger);
-    const float stoppedAt = screenYOf(6);
-    game->wait(0.5);
-    EXPECT_EQ(screenYOf(6), stoppedAt);
-    EXPECT_EQ(game->find<CheckedLayer>(), nullptr);
-    EXPECT_THAT(game->takeEvents().sounds, IsEmpty());
-
-    game->tap(finger);
-    EXPECT_NE(game->find<CheckedLayer>(), nullptr);
-    EXPECT_EQ(gameData().currentLevel, 6);
+        game->tap(game->button(c.level, level(c.level)));
+        const float stoppedAt = screenYOf(c.level);
+        game->wait(0.5);
+        EXPECT_EQ(screenYOf(c.level), stoppedAt);
+        if (!c.standing) {
+            EXPECT_EQ(game->find<CheckedLayer>(), nullptr);
+            EXPECT_THAT(game->takeEvents().sounds, IsEmpty());
+            game->tap(game->button(c.level, level(c.level)));
+        }
+        EXPECT_NE(game->find<CheckedLayer>(), nullptr);
+        EXPECT_EQ(gameData().currentLevel, c.level);
+    }
 }
 
 TEST_F(Map, MarksTheNearestMilestoneWithinFiveLevels)

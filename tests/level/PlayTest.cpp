@@ -437,6 +437,8 @@ TEST_F(Restaurant, FriesAreBoughtFriedAndDoubleTappedOntoTheGrill)
 {
     open(36, 1, {{StoreKey::coins, 3000}});
     press(GROUP_FRIES_MACHINE);
+    // The tick comes where the machine was tapped, so it takes no second tap of a double tap.
+    game->wait(0.5);
     press(GameScene::toolTickTag(COOK_TOOL_STJ));
     cook({104, 105}, COOK_TOOL_STJ);
     game->wait(4.5);

@@ -27,6 +27,8 @@ TEST_F(Achievements, EachReachedLevelIsClaimedInOneWrite)
     EXPECT_EQ(writesOfTap(claim), 1);
     EXPECT_EQ(takeGain(), (Goods{.coins = 500, .cash = 3}));
     EXPECT_TRUE(game->picture("cj_cjui_01_1"));
+    // The next claim comes where the last one was: a double tap would take only one.
+    game->wait(0.5);
     game->tapPicture(claim);
     game->wait(0.6);
     EXPECT_FALSE(game->picture(claim));

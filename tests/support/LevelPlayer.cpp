@@ -166,7 +166,7 @@ bool LevelPlayer::shop(const KitchenView& view)
 void LevelPlayer::orderByPhone(const std::vector<int>& items)
 {
     const Weak<Node> phone = dialog();
-    const auto hasArrived = [&] { return !phone || game_.button(confirmButton, phone)->opacity() > 0; };
+    const auto hasArrived = [&] { return !phone || game_.button(confirmButton, phone)->opacity() == 255; };
     if (!phone || !game_.button(confirmButton, phone) || !game_.waitUntil(hasArrived, 1))
         return;
 

@@ -71,7 +71,7 @@ void ActionUtil::inOrOutAction(Node* node, float d, Vec2 target, ORIENTATION_GO 
 void ActionUtil::bubbleAction(Node* node, float wait, int opacity)
 {
     node->setOpacity(opacity);
-    node->run(sequence(delay(wait), fadeIn(wait == 0.07f ? 0 : 0.07f), pop()));
+    node->run(sequence(delay(wait), fadeIn(wait == bubbleFadeSeconds ? 0 : bubbleFadeSeconds), pop()));
 }
 
 void ActionUtil::goalPopAction(float wait, Node* node)

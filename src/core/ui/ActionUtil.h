@@ -41,6 +41,8 @@ public:
     /// The standard pop-in, starting from the given opacity. A wait of exactly 0.07 s shows the node without
     /// a fade.
     static void bubbleAction(Node* node, float wait = 0, int opacity = 0);
+    /// How long `bubbleAction` takes to fade a node in, after its wait.
+    static constexpr float bubbleFadeSeconds = 0.07f;
     static void goalPopAction(float wait, Node* node);
     static void starAction(Node* node, float wait);
     static void bubbleActionQuick(Node* node);

@@ -2,7 +2,6 @@
 
 #include "core/sound/SoundData.h"
 #include "core/ui/ActionUtil.h"
-#include "core/ui/TouchShield.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,33 +13,26 @@ constexpr int backdropZ = 0;
 constexpr int panelZ = 1;
 constexpr int slideInAction = 1;
 constexpr int slideOutAction = 2;
+constexpr int arrivalAction = 3;
 
 } // namespace
 
 Dialog::Dialog(Backdrop backdrop)
-    : Canvas(inDesignSpace(Layer::create(), bindMenu(this, &Dialog::menuCallback))), backdrop_(backdrop)
+    : Canvas(inDesignSpace(Layer::create(), bindMenu(this, &Dialog::menuCallback))),
+      shield_(TouchShield::addTo(this, std::numeric_limits<int>::max())), backdrop_(backdrop)
 {
     addTouchListener(swallowEverything());
     panel()->setCascadesOpacity(true);
     addChild(panel(), panelZ);
 }
 
-bool Dialog::isArriving() const
-{
-    if (!entering_ || settled_)
-        return false;
-    settled_ = arrived_ && std::ranges::none_of(popIns_, [](const Weak<Node>& widget) {
-                   return widget && widget->opacity() == 0;
-               });
-    return !settled_;
-}
-
 void Dialog::inAction()
 {
     willSlide();
-    director().input().refuseSecondTap();
-    if (!std::exchange(entering_, true))
-        shieldWhile(this, std::numeric_limits<int>::max(), [this] { return isArriving(); });
+    if (life_ == Life::Arrived) {
+        life_ = Life::Entering;
+        shield_->raise();
+    }
     const Vec2 rest = panel()->position();
     panel()->setY(visibleSize().height);
     panel()->run(ActionUtil::slide(rest, call([this] { inCallback(); })), slideInAction);
@@ -48,7 +40,7 @@ void Dialog::inAction()
 
 void Dialog::outAction()
 {
-    if (removed_ || (std::exchange(slidingOut_, true) && liveButtons_.empty()))
+    if (life_ == Life::Gone || (std::exchange(slidingOut_, true) && liveButtons_.empty()))
         return;
     beginClosing();
     willSlide();
@@ -56,7 +48,7 @@ void Dialog::outAction()
     // Only the last slide ends in `outCallback`, so that the dialog goes once.
     panel()->stopActionsByTag(slideOutAction);
     panel()->run(ActionUtil::slide(panel()->position() + Vec2{0, visibleSize().height}, call([this] {
-                                       removed_ = true;
+                                       life_ = Life::Gone;
                                        outCallback();
                                    })),
                  slideOutAction);
@@ -64,8 +56,12 @@ void Dialog::outAction()
 
 void Dialog::beginClosing()
 {
-    if (!std::exchange(closing_, true))
-        shieldFromTouches(this, liveButtons_);
+    if (isClosing())
+        return;
+    life_ = Life::Closing;
+    stopActionsByTag(arrivalAction);
+    shield_->raise(liveButtons_);
+    director().input().beginsToSendAway(*this);
 }
 
 TouchListener* Dialog::addArrivedTouchListener(TouchHandlers handlers, int fixedPriority)
@@ -92,16 +88,24 @@ void Dialog::inCallback()
 {
     if (backdrop_ == Backdrop::Own)
         addBackdrop();
-    arrived_ = true;
+    bool popping = false;
     for (Node* widget : popIns_)
-        if (widget)
+        if (widget) {
             ActionUtil::bubbleAction(widget);
+            popping = true;
+        }
+    if (popping)
+        run(sequence(delay(ActionUtil::bubbleFadeSeconds), call([this] { arrive(); })), arrivalAction);
+    else
+        arrive();
 }
 
-void Dialog::onExit()
+void Dialog::arrive()
 {
-    director().input().refuseSecondTap();
-    Layer::onExit();
+    if (life_ != Life::Entering)
+        return;
+    life_ = Life::Arrived;
+    shield_->lower();
 }
 
 void Dialog::outCallback()

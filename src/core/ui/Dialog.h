@@ -3,19 +3,32 @@
 #pragma once
 
 #include "core/ui/Canvas.h"
+#include "core/ui/TouchShield.h"
 
 namespace zelvit {
 
 class Dialog : public Layer, protected Canvas {
 public:
+    /// A dialog's life, in order. One that never slides in has arrived as soon as it is made.
+    enum class Life {
+        /// From the start of the entrance until the panel has arrived and its buttons have faded in. All that
+        /// time the dialog takes no tap on anything.
+        Entering,
+        Arrived,
+        /// It takes no touch but on the buttons that it keeps live.
+        Closing,
+        /// The panel has slid out; the dialog is being removed.
+        Gone,
+    };
+
     /// Slides the panel out and removes the dialog. From now on it ignores touches but on the buttons that
     /// it keeps live (`keepLiveWhileClosing`). Without those a second call does nothing; with them it starts
     /// the slide again from where the panel is.
     void outAction();
-    bool isClosing() const { return closing_; }
-    /// From the start of the entrance until the panel has arrived and its buttons have begun to show. All
-    /// that time the dialog takes no tap on anything.
-    bool isArriving() const;
+    Life life() const { return life_; }
+    bool isArriving() const { return life_ == Life::Entering; }
+    bool hasArrived() const { return life_ == Life::Arrived; }
+    bool isClosing() const { return life_ == Life::Closing || life_ == Life::Gone; }
 
 protected:
     enum class Backdrop { Own, None };
@@ -42,12 +55,11 @@ protected:
         return widget;
     }
 
-    /// Slides the panel down from above the screen. Call it when the layout is done.
+    /// Slides the panel down from above the screen. Call it when the layout is done. The touch in progress
+    /// acts on nothing more.
     void inAction();
-    /// The second tap of a quick double tap that made the dialog appear, or go, acts on nothing.
-    void onExit() override;
     /// Takes no more touches but on its live buttons, for a dialog that is on its way out without
-    /// `outAction`.
+    /// `outAction`. Once it has gone, what it uncovers takes no second tap of the press that closed it.
     void beginClosing();
     /// The button stays usable while the panel slides out; nothing else of the dialog does. Nothing of the
     /// dialog may lie over it.
@@ -62,24 +74,24 @@ protected:
     virtual void menuCallback(MenuItem* sender);
     /// Either slide is about to start.
     virtual void willSlide() {}
-    /// The panel has arrived: lays the backdrop and pops the buttons in. Skipped when the dialog closes
-    /// sooner.
+    /// The panel has arrived: lays the backdrop and pops the buttons in; the dialog has arrived once they
+    /// have faded in. Skipped when the dialog closes sooner.
     virtual void inCallback();
     /// The panel has left: removes the dialog.
     virtual void outCallback();
 
 private:
+    void arrive();
+
     /// The buttons that pop in as the panel arrives.
     std::vector<Weak<Node>> popIns_;
     std::vector<Weak<MenuItem>> liveButtons_;
+    TouchShield* shield_;
     Backdrop backdrop_;
-    bool entering_ = false;
-    bool arrived_ = false;
-    mutable bool settled_ = false;
+    Life life_ = Life::Arrived;
     bool hasBackdrop_ = false;
-    bool closing_ = false;
+    /// `outAction` has begun the slide out.
     bool slidingOut_ = false;
-    bool removed_ = false;
 };
 
 } // namespace zelvit

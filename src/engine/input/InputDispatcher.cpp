@@ -42,6 +42,17 @@ bool isActive(const TouchListener& listener)
     return listener.owner() && listener.owner()->isRunning();
 }
 
+/// Something in the tree would take a touch at the point.
+bool wantsAt(const Node& tree, Vec2 point)
+{
+    Listeners listeners;
+    collect(tree, point, true, listeners);
+    return std::ranges::any_of(listeners, [&](const auto& listener) {
+        const TouchHandlers& handlers = listener->handlers;
+        return isActive(*listener) && handlers.began && (!handlers.wantsAt || handlers.wantsAt(point));
+    });
+}
+
 void sendKey(Node& node, Key key)
 {
     for (const auto& child : std::vector(node.children().rbegin(), node.children().rend()))
@@ -56,8 +67,14 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
 {
     cancelTouch();
     touch_ = {point, point, point};
-    const bool refused = isSecondTapOf(refused_, point);
-    lastPress_ = Press{point, seconds_};
+    while (!recent_.empty() && seconds_ - recent_.front().seconds >= secondTapSeconds)
+        recent_.pop_front();
+    std::erase_if(refused_, [&](const Press& press) { return seconds_ - press.seconds >= secondTapSeconds; });
+    const bool refused =
+        std::ranges::any_of(refused_, [&](const Press& press) { return isSecondTapOf(press, point); });
+    const std::uint64_t cancellations = cancellations_;
+    const auto stillOn = [&] { return cancellations_ == cancellations; };
+    recent_.push_back(Press{point, seconds_, ++presses_});
     if (refused)
         return;
 
@@ -69,7 +86,17 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
         const Node* owner = listener->owner();
         if (swallower && !(handlers.watchesDescendants && swallower->isDescendantOf(*owner)))
             continue;
-        if (!handlers.began(touch_))
+        // What would take the touch is asked without acting whether it would: if it came with a recent tap,
+        // the touch goes to nobody.
+        if (handlers.swallows && (!handlers.wantsAt || handlers.wantsAt(point)) &&
+            isNewTo(*listener, point)) {
+            cancelTouch();
+            return;
+        }
+        const bool wants = handlers.began(touch_);
+        if (!stillOn())
+            return;
+        if (!wants)
             continue;
         claimants_.push_back(listener);
         if (handlers.swallows && !swallower)
@@ -79,20 +106,57 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
 
 void InputDispatcher::refuseSecondTap()
 {
-    refused_ = lastPress_;
+    if (!recent_.empty())
+        refused_.push_back(recent_.back());
 }
 
-bool InputDispatcher::isSecondTapOf(const std::optional<Press>& press, Vec2 point) const
+void InputDispatcher::beginsToSendAway(Node& cover)
+{
+    for (const auto& listener : cover.touchListeners())
+        if (listener->handlers.covers && !listener->sentAwayBy && !recent_.empty())
+            listener->sentAwayBy = recent_.back();
+}
+
+void InputDispatcher::uncovered(const Node& cover)
+{
+    for (const auto& listener : cover.touchListeners()) {
+        if (!listener->handlers.covers)
+            continue;
+        if (listener->sentAwayBy)
+            refused_.push_back(*listener->sentAwayBy);
+        else if (!recent_.empty())
+            refused_.push_back(recent_.back());
+        return;
+    }
+}
+
+bool InputDispatcher::isSecondTapOf(const Press& press, Vec2 point) const
 {
     // Less than half a second, with a little slack, since the clock is a sum of steps.
     constexpr double slack = 1e-6;
-    return press && seconds_ - press->seconds < secondTapSeconds - slack &&
-           glm::distance(point, press->point) <= secondTapPoints;
+    return !press.dragged && seconds_ - press.seconds < secondTapSeconds - slack &&
+           glm::distance(point, press.point) <= secondTapPoints;
+}
+
+bool InputDispatcher::isNewTo(const TouchListener& listener, Vec2 point) const
+{
+    // The press being handled is the last of the recent ones.
+    return std::any_of(recent_.begin(), std::prev(recent_.end()), [&](const Press& press) {
+        if (!isSecondTapOf(press, point))
+            return false;
+        const Node* shown = nullptr;
+        for (const Node* node = listener.owner(); node; node = node->parent())
+            if (node->shownSince() == press.number)
+                shown = node;
+        return shown && wantsAt(*shown, press.point);
+    });
 }
 
 void InputDispatcher::touchMoved(Vec2 point)
 {
     touch_.previous = std::exchange(touch_.location, point);
+    if (!recent_.empty() && glm::distance(point, touch_.start) >= dragThreshold)
+        recent_.back().dragged = true;
     notify(Listeners(claimants_), &TouchHandlers::moved);
 }
 
@@ -100,11 +164,19 @@ void InputDispatcher::touchEnded(Vec2 point)
 {
     if (point != touch_.location)
         touchMoved(point);
-    notify(std::exchange(claimants_, {}), &TouchHandlers::ended);
+    // One by one, so that those still to hear it hear it cancelled when a listener cancels it.
+    const std::uint64_t cancellations = cancellations_;
+    while (!claimants_.empty() && cancellations_ == cancellations) {
+        const Ref<TouchListener> listener = claimants_.front();
+        claimants_.erase(claimants_.begin());
+        if (const auto& handler = listener->handlers.ended; handler && isActive(*listener))
+            handler(touch_);
+    }
 }
 
 void InputDispatcher::cancelTouch()
 {
+    ++cancellations_;
     notify(std::exchange(claimants_, {}), &TouchHandlers::cancelled);
 }
 
@@ -120,9 +192,15 @@ void InputDispatcher::takeTouchFromDescendants(const Node& node)
 
 void InputDispatcher::notify(const Listeners& listeners, Phase phase) const
 {
-    for (const auto& listener : listeners)
+    // A listener may cancel the touch, as a dialog that it opens does: the others then hear it cancelled,
+    // and no more.
+    const std::uint64_t cancellations = cancellations_;
+    for (const auto& listener : listeners) {
+        if (phase != &TouchHandlers::cancelled && cancellations_ != cancellations)
+            return;
         if (const auto& handler = listener->handlers.*phase; handler && isActive(*listener))
             handler(touch_);
+    }
 }
 
 void InputDispatcher::wheel(Node& scene, Vec2 point, float notches)
@@ -134,6 +212,11 @@ void InputDispatcher::wheel(Node& scene, Vec2 point, float notches)
 
 void InputDispatcher::keyReleased(Node& scene, Key key)
 {
+    // The key is the same whichever name it comes under: a quick second press would act on what the first
+    // one opened or closed.
+    if (lastBack_ && seconds_ - *lastBack_ < secondTapSeconds - 1e-6)
+        return;
+    lastBack_ = seconds_;
     sendKey(scene, key);
 }
 

@@ -6,7 +6,9 @@ namespace engine {
 
 TouchHandlers swallowEverything()
 {
-    return {.began = [](const Touch&) { return true; }, .wheel = [](Vec2, float) { return true; }};
+    return {.began = [](const Touch&) { return true; },
+            .wheel = [](Vec2, float) { return true; },
+            .covers = true};
 }
 
 TouchListener::TouchListener(Node& node, TouchHandlers touchHandlers, int fixedPriority)

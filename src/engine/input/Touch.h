@@ -4,7 +4,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -17,6 +19,20 @@ struct Touch {
 
 enum class Key { Back = 6, Backspace = 7 };
 
+/// How far a finger may wander and still be a tap. A touch that goes further is a drag, of a scroll view or
+/// of anything else that follows the finger, and presses nothing.
+inline constexpr float dragThreshold = 12;
+
+/// A press as the dispatcher remembers it: where and when it began, on the clock of the world's steps.
+struct Press {
+    Vec2 point{0, 0};
+    double seconds = 0;
+    /// Presses are numbered from 1 in the order they begin.
+    std::uint64_t number = 0;
+    /// It went far enough to be a drag, not a tap.
+    bool dragged = false;
+};
+
 struct TouchHandlers {
     /// Answers whether the listener wants this touch; only then does it hear the rest of it.
     std::function<bool(const Touch&)> began{};
@@ -26,13 +42,19 @@ struct TouchHandlers {
     /// A turn of the mouse wheel (positive: away from the player). Answering true keeps it from the nodes
     /// below.
     std::function<bool(Vec2 point, float notches)> wheel{};
+    /// Answers, without acting, whether the listener would want a touch at the point. Without it, it would
+    /// anywhere.
+    std::function<bool(Vec2 point)> wantsAt{};
     /// A touch that this listener wants goes to nobody after it.
     bool swallows = true;
     /// Also offered the touches that the node's descendants swallow, as a scroll view needs.
     bool watchesDescendants = false;
+    /// The node hides what lies below it, as a modal layer does: when it leaves the scene, what it uncovers
+    /// takes no second tap of the press that sent it away.
+    bool covers = false;
 };
 
-/// Handlers that take every touch and do nothing with it: what makes a layer modal.
+/// Handlers that take every touch and do nothing with it: what makes a layer modal. They cover.
 TouchHandlers swallowEverything();
 
 class Node;
@@ -49,6 +71,8 @@ public:
 
     const TouchHandlers handlers;
     const int priority;
+    /// For a listener that covers: the press that began to send its node away, if one did.
+    std::optional<Press> sentAwayBy;
 
 private:
     Weak<Node> owner_;

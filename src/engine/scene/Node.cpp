@@ -161,11 +161,19 @@ TouchListener* Node::addTouchListener(TouchHandlers handlers, int fixedPriority)
 
 // The hooks may add and remove nodes, so these walk a copy of the children and skip what has been dealt with.
 
+void Node::setVisible(bool visible)
+{
+    if (visible && !visible_)
+        shownSince_ = director().input().pressesBegun();
+    visible_ = visible;
+}
+
 void Node::enter()
 {
     if (running_ || (parent_ && !parent_->running_))
         return;
     running_ = true;
+    shownSince_ = director().input().pressesBegun();
     onEnter();
     for (const auto& child : std::vector(children_))
         if (child->parent_ == this)
@@ -190,6 +198,7 @@ void Node::exit()
     for (const auto& child : std::vector(children_))
         child->exit();
     onExit();
+    director().input().uncovered(*this);
 }
 
 void Node::cleanUp()

@@ -77,7 +77,10 @@ public:
     // Look
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
+    /// The number of presses that had begun when the node last entered the scene or was made visible: it
+    /// came with the last of them.
+    std::uint64_t shownSince() const { return shownSince_; }
 
     /// 0 to 255.
     int opacity() const { return opacity_; }
@@ -224,6 +227,7 @@ private:
     bool cascadesColor_ = false;
     bool running_ = false;
     bool appeared_ = false;
+    std::uint64_t shownSince_ = 0;
     /// Spares the scheduler a search for the many nodes that never had an action or a timer.
     bool knownToScheduler_ = false;
 

@@ -48,6 +48,7 @@ ScrollView::ScrollView(Size viewSize) : container_(Node::create())
                             (direction_ == Direction::Horizontal ? Vec2{distance, 0} : Vec2{0, -distance})));
                 return true;
             },
+        .wantsAt = [this](Vec2 point) { return containsWorldPoint(point); },
         .watchesDescendants = true,
     });
     schedule(&ScrollView::glide);
@@ -85,9 +86,10 @@ bool ScrollView::grab(const Touch& touch)
 {
     if (!containsWorldPoint(touch.location))
         return false;
-    // A touch on a view that still moves by itself only stops it, as on any phone: what glides under the
-    // finger is not what the player aimed at. The touch then counts as a drag from the start.
-    const bool gliding = velocity_ != Vec2{0, 0} || clamped(contentOffset()) != contentOffset();
+    // A touch on a view that visibly moves by itself only stops it, as on any phone: what glides under the
+    // finger is not what the player aimed at. The touch then counts as a drag from the start. Content that
+    // creeps too slowly to be seen is at rest to the player, and a touch on it is a tap like any other.
+    const bool gliding = movesVisibly();
     held_ = true;
     dragging_ = gliding;
     velocity_ = draggedThisFrame_ = {0, 0};
@@ -107,8 +109,7 @@ void ScrollView::drag(const Touch& touch)
     Vec2 moved = along(toLocal(touch.location) - toLocal(touch.previous));
     if (clamped(contentOffset()) != contentOffset())
         moved *= overpullShare;
-    draggedThisFrame_ += moved;
-    setContentOffset(contentOffset() + moved);
+    draggedThisFrame_ += moveContentTo(contentOffset() + moved);
 }
 
 void ScrollView::glide(float seconds)
@@ -119,14 +120,41 @@ void ScrollView::glide(float seconds)
         return;
     }
 
+    const Step step = nextStep(seconds);
+    velocity_ = step.velocity;
+    if (step.offset != contentOffset())
+        moveContentTo(step.offset);
+}
+
+ScrollView::Step ScrollView::nextStep(float seconds) const
+{
     Vec2 offset = contentOffset() + velocity_ * seconds;
     const Vec2 overshoot = offset - clamped(offset);
-    velocity_ *= overshoot == Vec2{0, 0} ? friction : frictionPastEnd;
-    if (glm::length(velocity_) < restingSpeed)
-        velocity_ = {0, 0};
+    Vec2 velocity = velocity_ * (overshoot == Vec2{0, 0} ? friction : frictionPastEnd);
+    if (glm::length(velocity) < restingSpeed)
+        velocity = {0, 0};
     offset = clamped(offset) + (glm::length(overshoot) < 0.5f ? Vec2{0, 0} : overshoot * springBack);
-    if (offset != contentOffset())
-        setContentOffset(offset);
+    return {offset, velocity};
+}
+
+bool ScrollView::movesVisibly() const
+{
+    if (held_)
+        return false;
+    const float frame = static_cast<float>(director().frameInterval());
+    return glm::length(nextStep(frame).offset - contentOffset()) >= visibleStep;
+}
+
+Vec2 ScrollView::moveContentTo(Vec2 offset)
+{
+    const Vec2 before = contentOffset();
+    setContentOffset(offset);
+    // Content that the delegate holds where it stands, at an end of its own, has no speed that way: a touch
+    // on it is a tap.
+    for (int axis = 0; axis < 2; ++axis)
+        if (contentOffset()[axis] != offset[axis])
+            velocity_[axis] = 0;
+    return contentOffset() - before;
 }
 
 void ScrollView::onExit()

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-/// How far a finger may wander and still be a tap. A touch that goes further is a drag, of a scroll view or
-/// of anything else that follows the finger, and presses nothing.
-inline constexpr float dragThreshold = 12;
-
 class ScrollView;
 
 class ScrollViewDelegate {
@@ -38,6 +34,11 @@ public:
     /// The range that the offset comes to rest in. Content shorter than the window hangs from its top.
     Vec2 minOffset() const;
     Vec2 maxOffset() const;
+    /// The least that content must move in a frame, in points, for the eye to see it move.
+    static constexpr float visibleStep = 0.5f;
+    /// Whether the content moves on by itself, gliding or on its way back from past an end, by `visibleStep`
+    /// or more a frame. A touch then only stops it.
+    bool movesVisibly() const;
 
     void setDirection(Direction direction) { direction_ = direction; }
     /// The delegate must outlive the view; as a rule it is an ancestor.
@@ -56,6 +57,15 @@ private:
     bool grab(const Touch& touch);
     void drag(const Touch& touch);
     void glide(float seconds);
+    struct Step {
+        Vec2 offset;
+        Vec2 velocity;
+    };
+    /// Where a frame of gliding takes the content, and the speed that it leaves.
+    Step nextStep(float seconds) const;
+    /// Moves the content as far as the delegate lets it, and answers how far that was. Where the delegate
+    /// holds it, it loses its speed.
+    Vec2 moveContentTo(Vec2 offset);
     /// `v` without the part that the direction forbids.
     Vec2 along(Vec2 v) const;
     Vec2 clamped(Vec2 offset) const;

@@ -77,7 +77,6 @@ void PauseLayer::inCallback()
     if (isClosing())
         return;
     Dialog::inCallback();
-    arrived_ = true;
     director().pause();
     sound().pauseMusic();
     sound().pauseSound();

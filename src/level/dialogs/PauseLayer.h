@@ -14,7 +14,7 @@ public:
     /// The one on the running level or bonus game, or null.
     static PauseLayer* running();
     /// False during either slide, when the world still or again runs.
-    bool holdsWorld() const { return arrived_ && !isClosing(); }
+    bool holdsWorld() const { return hasArrived(); }
 
 private:
     void initSkin();
@@ -34,7 +34,6 @@ private:
     std::int64_t pauseEnd = 0;
     std::int64_t secondsAwayAtStart_ = 0;
     bool inLittleGame = false;
-    bool arrived_ = false;
 };
 
 } // namespace zelvit

@@ -91,9 +91,7 @@ void GameScene::initSkin()
 {
     kitchenLayer = Layer::create();
     addChild(kitchenLayer, KitchenZ);
-    // Once the stage has closed, no seat, lock or machine is bought or used behind the overtime offer and
-    // the result.
-    shieldWhile(this, ClosedFloorZ, [this] { return closing; });
+    closedFloor = TouchShield::addTo(this, ClosedFloorZ);
     addStreet(this, gameData().currentLevel);
 
     for (const char* skeleton :
@@ -190,6 +188,7 @@ void GameScene::closingStep()
     // Set here rather than when the overtime is decided: until then no lesson, pause, phone or guest may
     // start on top of the closing, and the goal mark that the closing reads and stamps must stay.
     closing = true;
+    closedFloor->raise();
 
     const Action decide = call([this] { closingCallback(); });
     if (topLayer->childByTag(MoneyMark))
@@ -227,6 +226,7 @@ void GameScene::overTimeCallback(int choice)
         schedule(&GameScene::timeStep, 1);
         scheduleSpawning(1);
         closing = false;
+        closedFloor->lower();
     }
 }
 

@@ -18,6 +18,7 @@ class Guest;
 class Harvest;
 class ReadyLayer;
 class Snack;
+class TouchShield;
 
 class GameScene : public Layer, private LockSeller {
 public:
@@ -134,6 +135,9 @@ private:
     Weak<ReadyLayer> readyLayer;
     /// Time is over, and no overtime is running.
     bool closing = false;
+    /// Up while `closing`: no seat, lock or machine is bought or used behind the overtime offer and the
+    /// result.
+    TouchShield* closedFloor = nullptr;
     /// The first closing has decided on the overtime offer: it has been made, or was not due.
     bool overTimeDone = false;
     /// The first closing check has run. It is the check that decides on the offer, so one flag serves both.

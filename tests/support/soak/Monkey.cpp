@@ -244,8 +244,10 @@ void Monkey::tap(Vec2 point)
 {
     const bool twice = trial_.oneIn(8);
     const Cover before = cover();
-    // A dialog that is already on its way out uncovers what lies below by itself.
-    const bool goesAnyway = before.dialog && before.dialog->isClosing();
+    // A dialog on its way out swallows the first tap: what its going uncovers is the doing of the press
+    // that closed it, which the second tap may be far from.
+    const Dialog* top = game_.find<Dialog>();
+    const bool swallowed = top && top->isClosing();
     perform({point, point}, nullptr, !twice);
     if (!twice || !game_.isRunning())
         return;
@@ -258,7 +260,7 @@ void Monkey::tap(Vec2 point)
         point = glm::clamp(point + distance * Vec2{std::cos(angle), std::sin(angle)}, Vec2{0, 0},
                            Vec2{visibleSize().width, visibleSize().height});
     }
-    perform({point, point}, cover() == before || goesAnyway
+    perform({point, point}, swallowed || cover() == before
                                 ? nullptr
                                 : "the second tap of a double tap on what the first opened or uncovered");
 }
