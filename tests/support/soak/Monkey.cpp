@@ -150,25 +150,27 @@ void Monkey::act()
     if (trial_.oneIn(25))
         return disturb();
     if (const bool timeIsUp = runningScene()->childByTag(TAG_GAME_LAYER) && GameScene::gTime == 0;
-        timeIsUp && !game_.find<Dialog>() && !trial_.oneIn(5)) {
+        timeIsUp && !game_.find<Dialog>()) {
         // The stage closes a second after its last guest has gone. Until then the test player serves, and
         // afterwards come taps and presses on the floor, a few frames apart.
         const auto staying = [](const Guest* guest) { return !guest->leaving; };
         const auto onTheTable = [](const Harvest* heap) { return heap->hitSprite; };
-        if ((std::ranges::any_of(game_.all<Guest>(), staying) ||
-             std::ranges::any_of(game_.all<Harvest>(), onTheTable)) &&
-            !trial_.oneIn(4))
+        const bool served = std::ranges::none_of(game_.all<Guest>(), staying) &&
+                            std::ranges::none_of(game_.all<Harvest>(), onTheTable);
+        if (!served && !trial_.oneIn(5))
             return send(trial_.oneIn(2) ? "play 1" : "wait 1");
-        wait(trial_.dice.unit() * 0.2);
-        // What bobs, as a lock does that coins can buy, draws the eye.
-        std::vector<Node*> choice = buttons(true);
-        if (auto bobbing = choice; trial_.oneIn(2)) {
-            std::erase_if(bobbing, [](const Node* button) { return !bobs(button); });
-            if (!bobbing.empty())
-                choice = bobbing;
+        if (served && !trial_.oneIn(10)) {
+            wait(trial_.dice.unit() * 0.15);
+            // What bobs, as a lock does that coins can buy, draws the eye.
+            std::vector<Node*> choice = buttons(true);
+            if (auto bobbing = choice; !trial_.oneIn(3)) {
+                std::erase_if(bobbing, [](const Node* button) { return !bobs(button); });
+                if (!bobbing.empty())
+                    choice = bobbing;
+            }
+            const Vec2 point = pointOnOneOf(choice);
+            return trial_.oneIn(3) ? hold(point) : tap(point);
         }
-        const Vec2 point = pointOnOneOf(choice);
-        return trial_.oneIn(3) ? hold(point) : tap(point);
     }
     // Mostly stops short of the end of the clock, so as to be there when the stage closes.
     const int secondsLeft = runningScene()->childByTag(TAG_GAME_LAYER) ? GameScene::gTime - 2 : 120;

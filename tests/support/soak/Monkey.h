@@ -49,12 +49,12 @@ private:
     void disturb();
     /// Now and then taps twice; the second tap lands near the first.
     void tap(Vec2 point);
-    /// Holds a press on a button while what an earlier tap or the clock has set going plays out.
+    /// Holds a press for a while, in which what an earlier tap or the clock has set going may come.
     void hold(Vec2 point);
     /// Fails when the gesture begins on a dialog that slides out and buys something there, or when it does
-    /// harm in the situation that the caller names (`onWhat`), while a dialog slides in, or on the floor of a
-    /// stage that has closed. The release of a held press must also do no harm when a dialog has begun to
-    /// arrive, or the stage has closed, since the finger went down. A gesture that no other follows at once
+    /// harm in the situation that the caller names (`onWhat`), on a dialog that is seen to arrive, or on the
+    /// floor of a stage that has closed. The release of a held press must also do no harm when a dialog has
+    /// come in, or the stage has closed, since the finger went down. A gesture that no other follows at once
     /// is watched while what it started plays out.
     void perform(const Gesture& gesture, const char* onWhat = nullptr, bool watched = true);
     /// Flicks the list or the map and taps on it before it comes to rest.
@@ -70,7 +70,8 @@ private:
     /// The stage's clock has run out and its floor is shut, until overtime is bought.
     bool floorIsClosed() const;
     /// What a tap must not do where a player cannot mean it: spend coins, cash, power or stars, ask the
-    /// host for a purchase or a video, start a stage or end the game. Empty when it did none of these.
+    /// host for a purchase or a video, start a stage that the player did not choose, or end the game. Empty
+    /// when it did none of these.
     std::string harmSince(const Account& before) const;
     /// The buttons on the screen; those of the topmost dialog alone when there is one and `reachableOnly`.
     std::vector<Node*> buttons(bool reachableOnly) const;
