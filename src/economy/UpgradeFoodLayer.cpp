@@ -5,6 +5,7 @@
 #include "core/store/ConfigXml.h"
 #include "core/text/ResourceLoader.h"
 #include "core/ui/ImageControl.h"
+#include "core/ui/SecondTap.h"
 #include "economy/FoodUnlocks.h"
 #include "economy/IngredientUpgrades.h"
 #include "economy/UpgradeFoodTableView.h"
@@ -66,10 +67,10 @@ void UpgradeFoodLayer::updataCount()
 
 void UpgradeFoodLayer::menuCallback(MenuItem* sender)
 {
-    if (sender->tag() == Reset)
-        resetUpgrades();
-    else
+    if (sender->tag() != Reset)
         HubDialog::menuCallback(sender);
+    else if (takesTap(sender))
+        resetUpgrades();
 }
 
 void UpgradeFoodLayer::resetUpgrades()

@@ -17,6 +17,11 @@ namespace {
 
 enum Button { IngredientUpgrades = 1, KitchenUpgrades = 2, RecipeBook = 3, Achievements = 4 };
 
+Menu* menuOf(MenuItem* button)
+{
+    return static_cast<Menu*>(button->parent());
+}
+
 } // namespace
 
 bool LevelAddButton::init()
@@ -49,7 +54,9 @@ void LevelAddButton::bottomSkin()
 void LevelAddButton::addButton(Node* panel, const char* frame, int tag, Vec2 point, int z)
 {
     const Canvas canvas = Canvas::inPointsOf(panel, bindMenu(this, &LevelAddButton::menuCallback));
-    buttons.push_back(canvas.button(frame, tag, Utils::setAbsoluteLeftPos(point.x, point.y), z));
+    MenuItem* button = canvas.button(frame, tag, Utils::setAbsoluteLeftPos(point.x, point.y), z);
+    menuOf(button)->setEnabled(false);
+    buttons.push_back(button);
 }
 
 void LevelAddButton::inAction()
@@ -63,13 +70,19 @@ void LevelAddButton::inAction()
 void LevelAddButton::inCallback()
 {
     for (MenuItem* button : buttons)
-        ActionUtil::bubbleAction(button);
+        ActionUtil::bubbleAction(button, 0, 0, call([this, button] {
+                                     if (!folding)
+                                         menuOf(button)->setEnabled(true);
+                                 }));
 }
 
 void LevelAddButton::outAction()
 {
     // The toggle may unfold a new menu before this one has gone.
     setTag(noTag);
+    folding = true;
+    for (MenuItem* button : buttons)
+        menuOf(button)->setEnabled(false);
     leftPanel->stopAllActions();
     bottomPanel->stopAllActions();
     ActionUtil::layerAction(leftPanel, leftPanel->position() - Vec2{0, height()});

@@ -29,7 +29,9 @@ private:
     Node* bottomPanel = nullptr;
     /// The map that the menu was made for, which takes the screens it opens.
     LevelScene* mapLayer = nullptr;
+    /// Each takes taps only once it rests where it shows, fully visible, and none while the menu folds.
     std::vector<MenuItem*> buttons;
+    bool folding = false;
 };
 
 } // namespace zelvit

@@ -5,6 +5,7 @@
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
 #include "core/store/ConfigXml.h"
+#include "core/ui/SecondTap.h"
 #include "hub/LevelAddButton.h"
 #include "hub/RemindInformation.h"
 #include "hub/SettingLayer.h"
@@ -71,6 +72,8 @@ void LevelScene::uiSkin()
 
 void LevelScene::menuCallback(MenuItem* sender)
 {
+    if (sender->tag() == MoreGames && !takesTap(sender))
+        return;
     sound().playSound(Sfx::click);
     Utils::addTapBurst(sender);
     switch (sender->tag()) {
@@ -87,6 +90,8 @@ void LevelScene::menuCallback(MenuItem* sender)
 void LevelScene::toggleCallback(Toggle* toggle)
 {
     sound().playSound(Sfx::click);
+    // The menu unfolds or folds under the finger.
+    director().input().refuseSecondTap();
     if (toggle->selectedIndex() == Unfolded)
         openHubMenu();
     else if (auto* menu = childByTag<LevelAddButton>(TAG_MORE_MENU))

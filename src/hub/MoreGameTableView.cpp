@@ -2,6 +2,7 @@
 
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
+#include "core/ui/SecondTap.h"
 
 #include <charconv>
 
@@ -77,7 +78,7 @@ void MoreGameTableView::menuCallback(MenuItem* sender)
 
 void MoreGameTableView::cellTouched(int index)
 {
-    const Node* cell = tableView()->cell(index);
+    Node* cell = tableView()->cell(index);
     const Node* box = cell ? cell->childByTag(boxTag) : nullptr;
     const auto* label = box ? box->childByTag<Label>(gameNumberTag) : nullptr;
     if (!label)
@@ -86,7 +87,8 @@ void MoreGameTableView::cellTouched(int index)
     const char* const end = text.data() + text.size();
     int game = 0;
     const auto [stop, error] = std::from_chars(text.data(), end, game);
-    if (error == std::errc{} && stop == end)
+    // The cell stays where it is: the second tap of a double tap opens no second page.
+    if (error == std::errc{} && stop == end && takesTap(cell))
         openGame(game);
 }
 

@@ -3,6 +3,7 @@
 #include "core/sound/SoundData.h"
 #include "core/ui/ActionUtil.h"
 #include "core/ui/ImageControl.h"
+#include "core/ui/SecondTap.h"
 #include "hub/LevelScene.h"
 
 #include <algorithm>
@@ -201,6 +202,8 @@ void SignInLayer::dismiss()
 
 void SignInLayer::menuCallback(MenuItem* sender)
 {
+    if (sender->tag() == BuyBack && !takesTap(sender))
+        return;
     sound().playSound(Sfx::click);
     if (sender->tag() != BuyBack) {
         outAction();

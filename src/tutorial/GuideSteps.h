@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Common.h"
+#include "core/ui/Utils.h"
 #include "tutorial/GuideState.h"
 
 #include <array>
@@ -30,10 +31,19 @@ struct GuideLayout {
     bool wide = false;
 };
 
-/// A nearly clear picture that swallows touches. The picture's size decides what stays open.
+/// A nearly clear picture that swallows touches. The pictures of a step are its look; they need not meet,
+/// nor reach the sides of a wide screen, since its window decides what stays open.
 struct GuideShade {
     const char* file = nullptr;
     GuidePoint place{};
+};
+
+/// What a step with shades leaves open, in design points that keep their distance from the centre line. A
+/// side on an edge of the design screen stays on that edge of a wider one. Everything else is shaded.
+struct GuideWindow {
+    float left = 0, bottom = 0, right = designSize.width, top = designSize.height;
+
+    Rect onScreen() const;
 };
 
 struct GuideStep {
@@ -54,6 +64,8 @@ struct GuideStep {
     Elsewhere elsewhere = Elsewhere::ReachesTheScreen;
     int elsewhereTag = 0;
     std::array<GuideShade, 3> shades{};
+    /// Set whenever there are shades.
+    std::optional<GuideWindow> window{};
     /// A spot of the finger's size that goes on.
     std::optional<GuidePoint> target{};
     int targetTag = 1;

@@ -21,6 +21,13 @@ Node* clearScreen()
     return ColorLayer::create({150, 150, 150, 0});
 }
 
+Node* clearPatch(Size size)
+{
+    Node* patch = clearScreen();
+    patch->setSize(size);
+    return patch;
+}
+
 Node* clearFinger()
 {
     Sprite* sprite = Sprite::fromFrame(NewGuideLayer::fingerFrame);
@@ -134,8 +141,26 @@ void NewGuideLayer::addTouchItems(const GuideStep& step, const MenuCallback& cal
     for (const GuideShade& shade : step.shades)
         if (shade.file)
             Utils::addMenu(shade.file, "", "", swallow, 0, shade.place.onScreen(), content, ShadeZ);
+    if (step.window)
+        shadeAllBut(step.window->onScreen(), swallow);
     if (step.target)
         addTarget(step.target->onScreen(), step.targetTag, callback);
+}
+
+void NewGuideLayer::shadeAllBut(const Rect& window, const MenuCallback& swallow)
+{
+    // Below and above the window across the screen, and beside it.
+    const Size screen = visibleSize();
+    const Rect around[] = {
+        {{0, 0}, {screen.width, window.minY()}},
+        {{0, window.maxY()}, {screen.width, screen.height - window.maxY()}},
+        {{0, window.minY()}, {window.minX(), window.size.height}},
+        {{window.maxX(), window.minY()}, {screen.width - window.maxX(), window.size.height}},
+    };
+    for (const Rect& part : around)
+        if (part.size.width > 0 && part.size.height > 0)
+            Utils::addSpriteMenu(clearPatch(part.size), clearPatch(part.size), swallow, 0, part.centre(),
+                                 content, ShadeZ);
 }
 
 void NewGuideLayer::addTarget(Vec2 point, int tag, const MenuCallback& callback)

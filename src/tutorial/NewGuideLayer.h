@@ -39,6 +39,8 @@ private:
     void addSpeech(const GuideStep& step, const std::string& words);
     void addFinger(Vec2 point, Action afterPopping = {});
     void addTouchItems(const GuideStep& step, const MenuCallback& callback);
+    /// Swallows every touch outside the window.
+    void shadeAllBut(const Rect& window, const MenuCallback& swallow);
     void addTarget(Vec2 point, int tag, const MenuCallback& callback);
     /// Gets the touches that are only to be swallowed.
     void menuCallback(MenuItem*) {}

@@ -4,6 +4,7 @@
 #include "core/app/WelcomeScene.h"
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
+#include "hub/SettingLayer.h"
 #include "level/dialogs/PauseLayer.h"
 #include "level/scene/GameScene.h"
 #include "support/GameTest.h"
@@ -41,6 +42,23 @@ TEST_F(AppTest, TheTitleFollowsTheSavedSettingsAndProgress)
     const auto events = game->takeEvents();
     EXPECT_THAT(events.host, ElementsAre("openUrl 10000"));
     EXPECT_THAT(events.sounds, IsEmpty());
+}
+
+TEST_F(AppTest, TheTitlesMoreGamesOpensOncePerDoubleTapAndSettingsRightAfter)
+{
+    start({.saved = {{StoreKey::stageProgress, 4}}});
+    const Vec2 moreGames = game->picture("more_game_btn.png")->worldBox().centre();
+    game->tap(moreGames);
+    game->wait(0.2);
+    game->tap(moreGames);
+    EXPECT_THAT(game->takeEvents().host, ElementsAre("openUrl 10000"));
+    game->wait(0.5);
+    game->tap(moreGames);
+    EXPECT_THAT(game->takeEvents().host, ElementsAre("openUrl 10000")) << "half a second on";
+    game->wait(0.05);
+    game->tapPicture("level_setting_btn.png");
+    game->wait(0.6);
+    EXPECT_NE(game->find<SettingLayer>(), nullptr);
 }
 
 TEST_F(AppTest, UnsavedMoneySurvivesComingBackToTheTitleAndQuitting)

@@ -182,7 +182,13 @@ TEST_F(Upgrades, AResetNeedsTheCashAndSomethingToGiveBack)
           {ingredientLevel(101), 1},
           {ingredientLevel(140), 1}});
     const int writes = ConfigXml::writeCount;
-    tap(resetButton());
+    game->takeEvents();
+    game->tap(resetButton());
+    game->wait(0.2);
+    game->tap(resetButton());
+    game->wait(0.6);
+    EXPECT_THAT(game->takeEvents().sounds, ElementsAre(Sfx::click))
+        << "the second tap of a double tap is not refused aloud: it does nothing at all";
     EXPECT_EQ(ConfigXml::writeCount, writes + 1);
     for (const std::string& key : {ingredientLevel(101), ingredientLevel(140), std::string(StoreKey::cash),
                                    std::string(StoreKey::starsSpent)})

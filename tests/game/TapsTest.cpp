@@ -1,18 +1,27 @@
 // Taps that come too soon: on a dialog that is still sliding in, and the second tap of a double tap, which
 // acts on nothing that the first one opened or uncovered.
 
+#include "core/state/AchievementData.h"
+#include "economy/StoreLayer.h"
+#include "hub/CheckedLayer.h"
+#include "hub/LevelAddButton.h"
+#include "hub/LevelButton.h"
+#include "hub/SettingLayer.h"
 #include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/ClosingWinLayer.h"
 #include "level/dialogs/NoWaitUnlock.h"
 #include "level/dialogs/OverTimeLayer.h"
 #include "level/dialogs/ReadyLayer.h"
 #include "level/scene/GameScene.h"
+#include "rewards/AchievementLayer.h"
 #include "rewards/SignInLayer.h"
 #include "support/GameTest.h"
 #include "support/Progress.h"
 
 namespace zelvit::test {
 namespace {
+
+using testing::UnorderedElementsAre;
 
 constexpr double frameSeconds = 1.0 / 60;
 constexpr int today = 1250303;
@@ -259,6 +268,8 @@ struct DoubleTapCase {
     std::vector<std::string> dialogs;
     int level = 12, stage = 1;
     Saved changes{};
+    /// Where the second tap lands, from the first: anywhere within a finger's double-tap reach.
+    Vec2 nudge{0, 0};
 };
 
 void PrintTo(const DoubleTapCase& c, std::ostream* out)
@@ -277,7 +288,7 @@ protected:
         beginCounting();
         game->tap(point);
         game->wait(gap);
-        twice ? tapIfRunning(point) : game->wait(2 * frameSeconds);
+        twice ? tapIfRunning(point + c.nudge) : game->wait(2 * frameSeconds);
         game->wait(1.2);
         Outcome result = outcome();
         // A second close may add a click of its own.
@@ -305,6 +316,11 @@ const Saved calendarButton{{StoreKey::signInDay, today},
                            {StoreKey::signInShown, 1},
                            {StoreKey::signInMissedDays, 2}};
 
+/// Enough to claim the first two levels of signing in; the claim shows at the top of the list.
+const Saved twoLevelsToClaim{{StoreKey::achievementProgress(ACH_SIGN_IN), 60}};
+constexpr Vec2 claimButton{529, 786};
+constexpr Vec2 hubMenuToggle{60, 60};
+
 INSTANTIATE_TEST_SUITE_P(
     Map, DoubleTap,
     testing::Values(
@@ -322,6 +338,24 @@ INSTANTIATE_TEST_SUITE_P(
                       12,
                       1,
                       {{StoreKey::power, 1}}},
+        DoubleTapCase{"StartWithTooLittlePowerThenFiftyPointsRight",
+                      toLevelDialog,
+                      {380, 318},
+                      "map",
+                      {"CheckedLayer", "HintLayer"},
+                      12,
+                      1,
+                      {{StoreKey::power, 1}},
+                      {50, 0}},
+        DoubleTapCase{"StartWithTooLittlePowerThenEightyPointsRight",
+                      toLevelDialog,
+                      {380, 318},
+                      "map",
+                      {"CheckedLayer", "HintLayer"},
+                      12,
+                      1,
+                      {{StoreKey::power, 1}},
+                      {80, 0}},
         DoubleTapCase{"StartWithTooLittlePowerLeft",
                       toLevelDialog,
                       {200, 318},
@@ -350,8 +384,77 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleTapCase{"CalendarOk", toCalendar, {475, 85}, "map", {}, 12, 1, calendarButton},
         DoubleTapCase{"CalendarClose", toCalendar, {584, 1007}, "map", {}, 12, 1, calendarButton},
         DoubleTapCase{"WheelOffer", stayOnMap, {50, 1020}, "map", {"HintLayer"}},
-        DoubleTapCase{"WheelOfferClose", toWheelOffer, {520, 855}, "map", {}}),
+        DoubleTapCase{"WheelOfferClose", toWheelOffer, {520, 855}, "map", {}},
+        DoubleTapCase{
+            "CalendarBuyBack", toCalendar, {165, 102}, "map", {"SignInLayer"}, 12, 1, calendarButton},
+        DoubleTapCase{"MoreGames", stayOnMap, {499, 50}, "map", {}},
+        // Then where the kitchen's button rests, and the ingredients' slides past.
+        DoubleTapCase{"HubMenuToggleThenKitchen", stayOnMap, hubMenuToggle, "map", {}, 12, 1, {}, {1, 120}},
+        // Then where the recipes' button rests, and the achievements' slides past.
+        DoubleTapCase{"HubMenuToggleThenRecipes", stayOnMap, hubMenuToggle, "map", {}, 12, 1, {}, {125, 1}},
+        // The claim rebuilds the list, and with it a new claim under the finger.
+        DoubleTapCase{"AchievementClaim",
+                      toAchievements,
+                      claimButton,
+                      "map",
+                      {"AchievementLayer"},
+                      12,
+                      1,
+                      twoLevelsToClaim}),
     nameOf<DoubleTapCase>);
+
+// What must still act: the same button half a second on, and another button at once.
+
+using StillActs = TapsTest;
+
+/// After a tap, the wait that brings the next press half a second after the last.
+constexpr double halfASecondOn = 0.5 - 2 * frameSeconds;
+
+TEST_F(StillActs, TheBuyBackBuysAgainHalfASecondOnAndOkClosesRightAfter)
+{
+    Saved threeMissedDays = calendarButton;
+    threeMissedDays[StoreKey::signInMissedDays] = 3;
+    onMap(12, 1, threeMissedDays);
+    toCalendar(*game);
+    game->tap(Vec2{165, 102});
+    game->wait(halfASecondOn);
+    game->tap(Vec2{165, 102});
+    game->wait(0.05);
+    game->tap(Vec2{475, 102});
+    game->wait(1.2);
+    EXPECT_EQ(game->saved(StoreKey::signInMissedDays), 1);
+    EXPECT_EQ(game->saved(StoreKey::signInDays), 7);
+    EXPECT_FALSE(game->find<SignInLayer>());
+}
+
+TEST_F(StillActs, MoreGamesOpensAgainHalfASecondOnAndSettingsOpensRightAfter)
+{
+    onMap(12, 1, {});
+    beginCounting();
+    game->tap(Vec2{499, 50});
+    game->wait(halfASecondOn);
+    game->tap(Vec2{499, 50});
+    game->wait(0.05);
+    game->tap(Vec2{594, 50});
+    game->wait(1.2);
+    const Outcome after = outcome();
+    EXPECT_THAT(after.hostRequests, ElementsAre("openUrl 10000", "openUrl 10000"));
+    EXPECT_THAT(after.dialogs, ElementsAre("SettingLayer"));
+}
+
+TEST_F(StillActs, AClaimHalfASecondOnClaimsTheNextLevelAndCloseActsRightAfter)
+{
+    onMap(12, 1, twoLevelsToClaim);
+    toAchievements(*game);
+    game->tap(claimButton);
+    game->wait(halfASecondOn);
+    game->tap(claimButton);
+    game->wait(0.05);
+    game->tap(Vec2{583, 968});
+    game->wait(1.2);
+    EXPECT_EQ(game->saved(StoreKey::achievementLevel(ACH_SIGN_IN)), 2);
+    EXPECT_FALSE(game->find<AchievementLayer>());
+}
 
 /// Seat 4 of level 20 is for sale for 10000 coins.
 const Saved richEnoughForSeatFour{{StoreKey::coins, 20000}};
@@ -452,14 +555,14 @@ protected:
         return rest;
     }
 
-    /// Whether the panel is still on its way in, or its buttons are still to pop in.
+    /// Whether the panel is still on its way in, or its buttons are still to fade in.
     bool isArriving(const Rest& rest)
     {
         Dialog* arriving = dialog();
         if (game->all<Sprite>(arriving).front()->worldBox().origin != rest.corner)
             return true;
         for (Node* node : game->nodes(arriving))
-            if (isButton(node) && node->displayedOpacity() == 0)
+            if (isButton(node) && node->displayedOpacity() < 255)
                 return true;
         return false;
     }
@@ -562,6 +665,137 @@ INSTANTIATE_TEST_SUITE_P(
             {{StoreKey::signInDays, 5}, {StoreKey::signInDay, 1250228}, {StoreKey::signInWinsToday, 5}}}),
     nameOf<EntranceCase>);
 
+// The hub menu
+
+class HubMenu : public TapsTest {
+protected:
+    static constexpr double watched = 2;
+
+    std::vector<MenuItem*> buttons() const { return game->all<MenuItem>(game->find<LevelAddButton>()); }
+
+    /// Where the buttons rest once the menu has unfolded.
+    std::vector<Vec2> rest()
+    {
+        unfold();
+        game->wait(1);
+        std::vector<Vec2> points;
+        for (const MenuItem* button : buttons())
+            points.push_back(button->worldBox().centre());
+        return points;
+    }
+
+    /// Where they rest, and half-way between neighbours, which the one further out slides past.
+    static std::vector<Vec2> placesOf(const std::vector<Vec2>& rest)
+    {
+        std::vector<Vec2> places = rest;
+        for (const Vec2 a : rest)
+            for (const Vec2 b : rest)
+                if ((a.x == b.x && a.y < b.y) || (a.y == b.y && a.x < b.x))
+                    places.push_back((a + b) / 2.f);
+        return places;
+    }
+
+    /// Whether a button is still on its way, or not yet fully shown.
+    bool isMoving(const std::vector<Vec2>& rest) const
+    {
+        const std::vector<MenuItem*> shown = buttons();
+        if (shown.size() != rest.size())
+            return true;
+        for (std::size_t i = 0; i < rest.size(); ++i)
+            if (shown[i]->worldBox().centre() != rest[i] || shown[i]->displayedOpacity() < 255 ||
+                shown[i]->scale() != 1)
+                return true;
+        return false;
+    }
+
+    void unfold()
+    {
+        onMap(12, 1, {});
+        game->tap(hubMenuToggle);
+    }
+
+    /// Unfolds the menu, and folds it again that many seconds later.
+    void begin(std::optional<double> fold)
+    {
+        unfold();
+        if (fold) {
+            game->wait(*fold);
+            game->tap(hubMenuToggle);
+        }
+        beginCounting();
+    }
+
+    /// Taps after that many frames of the unfolding or folding, and answers what happened in the time
+    /// watched.
+    Outcome tapAfter(std::optional<double> fold, long frames, std::optional<Vec2> point)
+    {
+        begin(fold);
+        game->wait(frames * frameSeconds);
+        if (point)
+            game->tap(*point);
+        game->wait(watched - (frames + (point ? 2 : 0)) * frameSeconds);
+        return outcome();
+    }
+
+    /// The taps that acted, frame by frame, as long as `moving` answers true.
+    std::vector<std::string> takenWhile(std::optional<double> fold, const std::vector<Vec2>& places,
+                                        const std::function<bool()>& moving, long& frame)
+    {
+        const Outcome untouched = tapAfter(fold, 0, std::nullopt);
+        std::vector<std::string> taken;
+        for (frame = 0;; ++frame) {
+            begin(fold);
+            game->wait(frame * frameSeconds);
+            if (!moving())
+                break;
+            if (frame > 120) {
+                ADD_FAILURE() << "the menu never comes to rest";
+                break;
+            }
+            for (const Vec2 place : places)
+                if (const Outcome tapped = tapAfter(fold, frame, place); tapped != untouched)
+                    taken.push_back((testing::Message() << "frame " << frame << ", (" << place.x << ", "
+                                                        << place.y << "): " << testing::PrintToString(tapped))
+                                        .GetString());
+        }
+        return taken;
+    }
+};
+
+TEST_F(HubMenu, ItsButtonsTakeNoTapWhileTheyUnfoldAndEachActsOnceItRests)
+{
+    const std::vector<Vec2> resting = rest();
+    ASSERT_EQ(resting.size(), 4u);
+    long frame = 0;
+    EXPECT_THAT(takenWhile(
+                    std::nullopt, placesOf(resting), [&] { return isMoving(resting); }, frame),
+                IsEmpty());
+    EXPECT_GT(frame, 20) << "the slide takes 0.2 s, and the pop-in a third of a second more";
+
+    std::vector<std::vector<std::string>> opened;
+    for (const Vec2 button : resting)
+        opened.push_back(tapAfter(std::nullopt, frame, button).dialogs);
+    EXPECT_THAT(opened,
+                UnorderedElementsAre(ElementsAre("UpgradeFoodLayer"), ElementsAre("UpgradeKitchenLayer"),
+                                     ElementsAre("FoodMenuLayer"), ElementsAre("AchievementLayer")));
+}
+
+TEST_F(HubMenu, ItsButtonsTakeNoTapWhileTheyFold)
+{
+    const std::vector<Vec2> resting = rest();
+    // Once the menu has rested, and while its buttons still pop in: the first toggle tap that is no double
+    // tap.
+    for (const double fold : {1.0, halfASecondOn}) {
+        SCOPED_TRACE(fold == 1.0 ? "folded at rest" : "folded while its buttons pop in");
+        long frame = 0;
+        EXPECT_THAT(
+            takenWhile(
+                fold, placesOf(resting), [&] { return game->find<LevelAddButton>() != nullptr; }, frame),
+            IsEmpty());
+        EXPECT_GT(frame, 10) << "the fold takes 0.2 s";
+    }
+}
+
 // The closing of a stage
 
 using Closing = TapsTest;
@@ -598,6 +832,155 @@ TEST_F(Closing, TheFloorTakesNoTapFromTheClosingUntilOvertimeIsBought)
     game->tap(seatFour);
     EXPECT_EQ(gameData().coins, 10000u) << "in overtime the seat is for sale again";
     EXPECT_EQ(game->saved(StoreKey::seatBought(1004)), 1);
+}
+
+// Presses that something covers before they end
+
+struct HeldPressCase {
+    const char* name;
+    /// Returns once the press may begin, before what covers it comes.
+    void (*toPress)(Game&);
+    Vec2 point;
+    /// Whether the cover has come, so that the press can end.
+    bool (*covered)(Game&);
+    /// How long after the press may begin it does.
+    std::vector<double> waits;
+    int level = 12, stage = 1;
+    Saved changes{};
+};
+
+void PrintTo(const HeldPressCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeldPress : public TapsTest, public testing::WithParamInterface<HeldPressCase> {};
+
+TEST_P(HeldPress, ActsOnNothingOnceSomethingHasCoveredIt)
+{
+    const HeldPressCase& c = GetParam();
+    for (const double wait : c.waits) {
+        SCOPED_TRACE(testing::Message() << "pressed " << wait << " s after it may begin");
+        start({.saved = savedWith(c.level, c.stage, c.changes)}).goToMap();
+        c.toPress(*game);
+        game->wait(wait);
+        ASSERT_FALSE(c.covered(*game));
+        const GameData& data = gameData();
+        const auto purse = [&] { return std::tuple(data.cash, data.coins, data.power); };
+        const auto before = purse();
+        beginCounting();
+        director().touchBegan(c.point);
+        ASSERT_TRUE(game->waitUntil([&] { return c.covered(*game); }, 5));
+        game->wait(1);
+        director().touchEnded(c.point);
+        game->wait(1);
+        // Nothing is spent; the milestone reward of the map may come in meanwhile.
+        EXPECT_GE(std::get<0>(purse()), std::get<0>(before));
+        EXPECT_GE(std::get<1>(purse()), std::get<1>(before));
+        EXPECT_EQ(std::get<2>(purse()), std::get<2>(before));
+        const Outcome held = outcome();
+        EXPECT_EQ(held.coins, held.coinsHeld);
+        EXPECT_THAT(held.hostRequests, IsEmpty());
+        EXPECT_EQ(std::ranges::count(held.dialogs, "CheckedLayer"), 0);
+    }
+}
+
+/// The stage's time has run out, and the floor will close once its last guest has gone: at once, since none
+/// has come.
+void toTimeRunningOut(Game& game)
+{
+    toStageStart(game);
+    GameScene::gTime = 0;
+}
+
+bool overtimeIsOffered(Game& game)
+{
+    return game.find<OverTimeLayer>() != nullptr;
+}
+
+/// The map as it appears, with the calendar still to open by itself.
+void toMapBeforeTheCalendar(Game&) {}
+
+bool calendarIsOpening(Game& game)
+{
+    return game.find<SignInLayer>() != nullptr;
+}
+
+const Saved calendarOnItsOwn{
+    {StoreKey::signInDays, 5}, {StoreKey::signInDay, 1250228}, {StoreKey::signInWinsToday, 5}};
+
+INSTANTIATE_TEST_SUITE_P(Cover, HeldPress,
+                         testing::Values(HeldPressCase{"SeatFourAcrossTheOvertimeOffer",
+                                                       toTimeRunningOut,
+                                                       {559, 745},
+                                                       overtimeIsOffered,
+                                                       {0.1, 0.5, 1.0},
+                                                       20,
+                                                       1,
+                                                       richEnoughForSeatFour},
+                                         HeldPressCase{"LevelButtonAcrossTheCalendar",
+                                                       toMapBeforeTheCalendar,
+                                                       {419, 568},
+                                                       calendarIsOpening,
+                                                       {0},
+                                                       12,
+                                                       1,
+                                                       calendarOnItsOwn}),
+                         nameOf<HeldPressCase>);
+
+// Taps that must act
+
+using Retry = TapsTest;
+
+TEST_F(Retry, ATapEatenWhileADialogSlidesOutDoesNotEatTheNextOne)
+{
+    onMap(12, 1, {});
+    const Vec2 level = game->button(12, game->all<LevelButton>().at(11))->worldBox().centre();
+    toSettings(*game);
+    game->tap(Vec2{516, 802});
+    game->wait(0.1);
+    game->tap(level);
+    EXPECT_FALSE(game->find<CheckedLayer>()) << "the tap while the settings slide out";
+    game->wait(0.4);
+    ASSERT_FALSE(game->find<SettingLayer>());
+    game->tap(level);
+    EXPECT_TRUE(game->waitFor<CheckedLayer>(1)) << "the tap again, 0.57 s after the close";
+}
+
+TEST_F(Retry, ATapFarFromACloseActsAsSoonAsTheClosingHasGone)
+{
+    onMap(12, 1, {});
+    toSettings(*game);
+    game->tap(Vec2{516, 802});
+    game->wait(0.3);
+    ASSERT_FALSE(game->find<SettingLayer>());
+    game->tap(Vec2{282, 1097});
+    EXPECT_TRUE(game->waitFor<StoreLayer>(1));
+}
+
+TEST_F(Retry, TwoStagesChosenInQuickSuccessionAreBothChosen)
+{
+    onMap(12, 3, {});
+    toLevelDialog(*game);
+    game->tap(game->picture("xg_bq_1_"));
+    EXPECT_EQ(gameData().currentStage, 1u);
+    game->wait(0.1);
+    game->tap(game->picture("xg_bq_2_"));
+    EXPECT_EQ(gameData().currentStage, 2u);
+}
+
+TEST_F(Retry, ASecondBackWithinHalfASecondDoesNothingAndALaterOneActs)
+{
+    onMap(12, 1, {});
+    game->back();
+    game->wait(0.05);
+    game->back();
+    game->wait(0.3);
+    ASSERT_TRUE(game->isRunning()) << "the second Back ended the game";
+    EXPECT_EQ(screen(), "another screen") << "the first Back goes to the title";
+    game->wait(0.2);
+    game->back();
+    EXPECT_FALSE(game->isRunning()) << "a later Back on the title ends the game";
 }
 
 } // namespace

@@ -301,14 +301,31 @@ TEST_F(Map, APendingAdRewardOpensThePrizeOnce)
     EXPECT_FALSE(gameData().adRewardPending);
 }
 
-TEST_F(Map, TheHubMenuFollowsItsToggleHoweverFastThatIsTapped)
+TEST_F(Map, TheHubMenuFollowsItsToggleTapByTapAndADoubleTapCountsOnce)
 {
     onMap(savedAt(2));
+    const auto isUnfolded = [this] {
+        const bool toggledOn = game->picture("open_image.png") != nullptr;
+        EXPECT_NE(toggledOn, game->picture("more_toggle.png") != nullptr);
+        EXPECT_EQ(game->all<LevelAddButton>().size(), toggledOn ? 1u : 0u);
+        return toggledOn;
+    };
+    // Half a second apart, each tap folds or unfolds it, also while it still unfolds.
     for (const int taps : {4, 3}) {
-        for (int i = 0; i < taps; ++i)
+        for (int i = 0; i < taps; ++i) {
             game->tap(Vec2{60, 60});
+            game->wait(0.5 - 2.0 / 60);
+        }
         game->wait(0.5);
-        EXPECT_EQ(game->all<LevelAddButton>().size(), static_cast<std::size_t>(taps % 2));
+        EXPECT_EQ(isUnfolded(), taps % 2 == 1);
+    }
+    // The second tap of a double tap goes to nobody, the toggle included.
+    for (const bool unfolded : {false, true}) {
+        game->tap(Vec2{60, 60});
+        game->wait(0.1);
+        game->tap(Vec2{60, 60});
+        game->wait(0.6);
+        EXPECT_EQ(isUnfolded(), unfolded);
     }
 }
 

@@ -63,7 +63,11 @@ TEST_F(MoreGames, AListCellOpensItsGameOnceWhereverItIsTapped)
 {
     onMap(savedAt(2));
     runningScene()->addChild(create<MoreGameTableView>());
-    press("game_icon_2.png");
+    // A double tap on one cell, and at once a tap on another.
+    game->tapPicture("game_icon_2.png");
+    game->wait(0.2);
+    game->tapPicture("game_icon_2.png");
+    game->wait(0.05);
     game->tap(game->pictures("download_").front());
     EXPECT_THAT(game->takeEvents().host, ElementsAre("openUrl 2", "openUrl 1"));
 }

@@ -56,6 +56,8 @@ TEST_F(SignIn, AWholeCyclePaysTheTableAndBeginsAgain)
         Goods expected = days[day - 1];
         if (wasMissed) {
             EXPECT_EQ(writesOfTap(buyBack), 1);
+            // Sooner, the next tap on it would be the second of a double tap.
+            game->wait(0.5);
             expected.cash -= 10;
         } else {
             game->skip(day == 8 ? 3 * oneDay : oneDay);

@@ -2,6 +2,9 @@
 
 #include "support/Lessons.h"
 
+#include "core/ui/Dialog.h"
+#include "core/ui/Utils.h"
+#include "hub/LevelButton.h"
 #include "level/kitchen/FinishFood.h"
 #include "level/kitchen/FoodIngredients.h"
 #include "level/scene/GameScene.h"
@@ -19,6 +22,65 @@ namespace {
 constexpr Size narrow{640, 1136}, wide{852, 1136};
 const std::string secondSeat = StoreKey::seatBought(1002);
 const std::vector<int> firstOrder{5201, 5202, 5203, 5204, 5205, 5206, 5207, 5208, 5209};
+
+/// What a step leaves open, in design points that keep their distance from the middle of a wider screen. A
+/// side on an edge of the screen stays on its edge.
+struct Window {
+    float left = 0, bottom = 0, right = 640, top = 1136;
+
+    Rect onScreen() const
+    {
+        const float width = visibleSize().width;
+        const auto x = [&](float design) {
+            return design <= 0 ? 0 : design >= 640 ? width : Utils::setAbsolutePos(design, 0).x;
+        };
+        return {{x(left), bottom}, {x(right) - x(left), top - bottom}};
+    }
+};
+
+/// Points a little outside each side of the window that is not on an edge of the screen, from beyond one of
+/// its corners to beyond the other.
+std::vector<Vec2> justOutside(const Rect& window)
+{
+    constexpr float spacing = 10, beyondCorners = 20;
+    const Size screen = visibleSize();
+    const Rect inside{{1, 1}, {screen.width - 2, screen.height - 2}};
+    std::vector<Vec2> points;
+    const auto line = [&](Vec2 from, Vec2 to) {
+        const int steps = static_cast<int>((to.x - from.x + to.y - from.y) / spacing);
+        for (int i = 0; i <= steps; ++i)
+            if (const Vec2 point = from + (to - from) * (static_cast<float>(i) / steps);
+                inside.contains(point))
+                points.push_back(point);
+    };
+    for (const float out : {2.f, 7.f}) {
+        const float left = window.minX() - beyondCorners, right = window.maxX() + beyondCorners;
+        const float bottom = window.minY() - beyondCorners, top = window.maxY() + beyondCorners;
+        if (window.minY() > 0)
+            line({left, window.minY() - out}, {right, window.minY() - out});
+        if (window.maxY() < screen.height)
+            line({left, window.maxY() + out}, {right, window.maxY() + out});
+        if (window.minX() > 0)
+            line({window.minX() - out, bottom}, {window.minX() - out, top});
+        if (window.maxX() < screen.width)
+            line({window.maxX() + out, bottom}, {window.maxX() + out, top});
+    }
+    return points;
+}
+
+/// What the player sees of a lesson: its step, the guide's words, and the dialogs.
+struct LessonScreen {
+    int step = GUIDE_NONE;
+    std::vector<std::string> words, dialogs;
+
+    bool operator==(const LessonScreen&) const = default;
+};
+
+void PrintTo(const LessonScreen& screen, std::ostream* out)
+{
+    *out << "step " << screen.step << ", " << testing::PrintToString(screen.words) << ", dialogs "
+         << testing::PrintToString(screen.dialogs);
+}
 
 class Lessons : public GameTest {
 protected:
@@ -54,6 +116,44 @@ protected:
         const int before = GameScene::gTime;
         game->wait(2.1);
         return GameScene::gTime < before;
+    }
+
+    /// Taps at each point in turn, and expects the step and the kitchen to stay as they were.
+    void expectNothingHappensAt(const std::vector<Vec2>& points)
+    {
+        const int step = NewGuideLayer::state;
+        const Weak<Node> overlay = game->find<NewGuideLayer>();
+        const auto shelf = [] {
+            // Empty on the map, where it may still name the shelf of a stage played before.
+            std::vector<int> counts;
+            if (runningScene()->childByTag(TAG_GAME_LAYER))
+                for (const FoodIngredients* item : GameScene::gFoodVec)
+                    counts.push_back(item->count);
+            return counts;
+        };
+        const std::vector<int> shelfBefore = shelf();
+        const unsigned coinsBefore = gameData().coins;
+        game->takeEvents();
+        for (const Vec2 point : points) {
+            game->tap(point);
+            const std::vector<std::string> sounds = game->takeEvents().sounds;
+            if (NewGuideLayer::state != step || !overlay || !overlay->isRunning() || !sounds.empty() ||
+                shelf() != shelfBefore || gameData().coins != coinsBefore) {
+                ADD_FAILURE() << formatText("a tap at (%.0f, %.0f) acted: step %d, %d sounds", point.x,
+                                            point.y, NewGuideLayer::state, sounds.size());
+                return;
+            }
+        }
+    }
+
+    LessonScreen lessonScreen() const
+    {
+        LessonScreen screen{.step = NewGuideLayer::state};
+        if (auto* overlay = game->find<NewGuideLayer>())
+            screen.words = game->texts(overlay);
+        for (const Dialog* dialog : game->all<Dialog>())
+            screen.dialogs.push_back(classNameOf(*dialog));
+        return screen;
     }
 
     void expectNoLesson()
@@ -155,22 +255,114 @@ TEST_P(LessonsOnAnyScreen, StrayTapsNeverLeaveALessonWithoutAWayOn)
     followClumsily();
 }
 
-TEST_F(Lessons, ATapOutsideTheWindowDoesNothing)
+TEST_P(LessonsOnAnyScreen, ATapOutsideTheWindowDoesNothing)
 {
-    // A step, and a real control that it covers.
-    const std::pair<GUIDE_STATE, Vec2> covered[] = {
-        {GUIDE_MAP_2, {590, 1090}}, {GUIDE_CHECKED_1, {320, 320}}, {GUIDE_CHECKED_2, {320, 622}},
-        {GUIDE_COOK_2, {473, 324}}, {GUIDE_COOK_3, {58, 612}},     {GUIDE_COOK_4, {473, 324}},
-        {GUIDE_COOK_5, {58, 612}},  {GUIDE_COOK_7, {48, 132}},     {GUIDE_COOK_8, {58, 612}},
+    // A step, a real control that it covers and, when it has shades, what it leaves open.
+    struct Covered {
+        GUIDE_STATE step;
+        Vec2 control;
+        std::optional<Window> window{};
     };
+    const Covered firstOrder[] = {
+        {GUIDE_MAP_2, {590, 1090}},
+        {GUIDE_CHECKED_1, {320, 320}},
+        {GUIDE_CHECKED_2, {320, 622}},
+        {GUIDE_COOK_2, {473, 324}},
+        // The grill's tick, the first column of the shelf, the cook button, the guest, and the coins above
+        // the shelf.
+        {GUIDE_COOK_3, {58, 612}, Window{.left = 378, .bottom = 266, .top = 366}},
+        {GUIDE_COOK_4, {473, 324}, Window{.right = 100}},
+        {GUIDE_COOK_5, {58, 612}, Window{.left = 425, .bottom = 209, .top = 276}},
+        {GUIDE_COOK_7, {48, 132}, Window{.bottom = 689, .right = 253}},
+        {GUIDE_COOK_8, {58, 612}, Window{.bottom = 656, .right = 190}},
+    };
+    const auto probe = [&](const Covered& covered, std::vector<Vec2> points) {
+        SCOPED_TRACE(formatText("step %d", covered.step));
+        followLesson(*game, covered.step);
+        points.push_back(Utils::setAbsolutePos(covered.control));
+        if (covered.window)
+            std::ranges::copy(justOutside(covered.window->onScreen()), std::back_inserter(points));
+        expectNothingHappensAt(points);
+    };
+
+    start({.size = GetParam()}).goToMap();
+    for (const Covered& covered : firstOrder)
+        probe(covered, {Utils::setAbsolutePos(588, 145), Utils::setAbsolutePos(320, 500)});
+    playSeatLesson(GetParam());
+    probe({GUIDE_SEAT_1, {58, 612}, Window{.left = 249, .bottom = 671, .right = 375}}, {});
+    playPhoneLesson(GetParam());
+    probe({GUIDE_PHONE_2, {607, 1102}, Window{.left = 472, .top = 214}}, {});
+    probe({GUIDE_PHONE_4, {582, 897}, Window{.left = 280, .top = 315}}, {});
+    playBurntFoodLesson(GetParam());
+    probe({GUIDE_BURNT_1, {58, 612}, Window{.right = 123, .top = 218}}, {});
+}
+
+TEST_F(Lessons, ADeedThatTheStepDoesNotWaitForLeavesItShowing)
+{
     start().goToMap();
-    for (const auto& [step, control] : covered) {
-        followLesson(*game, step);
-        game->takeEvents();
-        for (const Vec2 point : {control, Vec2{588, 145}, Vec2{320, 500}})
-            game->tap(point);
-        EXPECT_EQ(NewGuideLayer::state, step);
-        EXPECT_THAT(game->takeEvents().sounds, IsEmpty()) << step;
+    followLesson(*game, GUIDE_COOK_8);
+    // No window at the coins leads to the shelf, so the overlay steps aside while a second egg is taken and
+    // cooked.
+    const Weak<NewGuideLayer> overlay = game->find<NewGuideLayer>();
+    overlay->setVisible(false);
+    game->tap(GameScene::gFoodVec[0]);
+    game->tap(game->button(COOK_TOOL_JG));
+    ASSERT_TRUE(game->waitUntil([&] { return game->button(GameScene::dishTickTag(COOK_TOOL_JG)); }, 30));
+    if (overlay)
+        overlay->setVisible(true);
+
+    EXPECT_EQ(NewGuideLayer::state, GUIDE_COOK_8);
+    EXPECT_TRUE(overlay && overlay->isRunning()) << "the step was shown again";
+    EXPECT_THAT(followLesson(*game), ElementsAre(5208, 5209));
+    expectNoLesson();
+}
+
+TEST_F(Lessons, TheSecondTapOfADoubleTapLeavesTheLineThatTheFirstBrought)
+{
+    struct Line {
+        const char* name;
+        GUIDE_STATE step;
+        std::function<void()> reachTheStepBefore;
+        /// Where the player taps there.
+        std::function<Vec2()> point;
+    };
+    const auto whereTheFingerPoints = [this] { return lessonTapPoint(*game).value(); };
+    const Line lines[] = {
+        {"the first lesson's last words, after the coins", GUIDE_COOK_9,
+         [this] {
+             start().goToMap();
+             followLesson(*game, GUIDE_COOK_8);
+         },
+         whereTheFingerPoints},
+        {"the seat lesson's last line", GUIDE_SEAT_2,
+         [this] { followLesson(playSeatLesson(narrow), GUIDE_SEAT_1); }, whereTheFingerPoints},
+        // The first line goes on wherever it is tapped; the second points at the first level.
+        {"the map lesson's second line", GUIDE_MAP_2,
+         [this] {
+             start().goToMap();
+             followLesson(*game, GUIDE_MAP_1);
+         },
+         [this] { return game->button(1, game->all<LevelButton>().at(0))->worldBox().centre(); }},
+    };
+    // The second tap comes `gap` seconds after the first has ended.
+    const auto tapAt = [this](const Line& line, double gap, bool twice) {
+        line.reachTheStepBefore();
+        const Vec2 point = line.point();
+        game->tap(point);
+        game->wait(gap);
+        twice ? game->tap(point) : game->wait(2.0 / 60);
+        game->wait(1.2);
+        return lessonScreen();
+    };
+
+    for (const Line& line : lines) {
+        for (const double gap : {0.05, 0.2, 0.45}) {
+            SCOPED_TRACE(formatText("%s, the second tap %.2f s later", line.name, gap));
+            const LessonScreen once = tapAt(line, gap, false);
+            EXPECT_EQ(once.step, line.step);
+            EXPECT_THAT(once.words, Not(IsEmpty()));
+            EXPECT_EQ(tapAt(line, gap, true), once);
+        }
     }
 }
 

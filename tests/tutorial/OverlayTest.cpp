@@ -10,9 +10,9 @@ namespace {
 class Overlay : public GameTest {
 protected:
     /// An empty scene, which counts the touches that reach it.
-    void stage(const Saved& saved)
+    void stage(const Saved& saved, Size size = {640, 1136})
     {
-        start({.saved = saved}).show([this] {
+        start({.saved = saved, .size = size}).show([this] {
             Scene* scene = Scene::create();
             scene->addTouchListener({.began = [this](const Touch&) { return ++reachedTheScreen > 0; }});
             return scene;
@@ -64,6 +64,55 @@ TEST_F(Overlay, TheDragSkinSwipesAndLeavesTheScreenOpenAroundItsTarget)
         game->tap(point);
     EXPECT_THAT(senders, ElementsAre(COOK_TOOL_JG));
     EXPECT_EQ(reachedTheScreen, 1);
+}
+
+TEST_F(Overlay, AStepWithShadesLeavesOneWindowOpenWhereTheFingerPoints)
+{
+    constexpr float spacing = 16;
+    for (const Size size : {Size{640, 1136}, Size{852, 1136}}) {
+        stage({}, size);
+        // Every point of a grid over the screen, and its edges.
+        std::vector<Vec2> grid;
+        for (float x = 1; x < size.width + spacing; x += spacing)
+            for (float y = 1; y < size.height + spacing; y += spacing)
+                grid.emplace_back(std::min(x, size.width - 1), std::min(y, size.height - 1));
+
+        for (const int mode : {OPERATION_TAP, OPERATION_DRAG}) {
+            gameData().operationMode = mode;
+            for (int id = GUIDE_MAP_1; id <= GUIDE_BURNT_2; ++id) {
+                const GuideStep* step = mode == OPERATION_TAP ? tapStep(id) : dragStep(id);
+                if (!step || !step->shades[0].file)
+                    continue;
+                SCOPED_TRACE(formatText("step %d of skin %d, %.0f wide", id, mode, size.width));
+                show(id);
+                // Through the window, a touch reaches the screen, or the target that lies in it.
+                const auto passed = [&] { return reachedTheScreen + static_cast<int>(senders.size()); };
+                std::vector<Vec2> open;
+                for (const Vec2 point : grid) {
+                    const int before = passed();
+                    game->tap(point);
+                    if (passed() > before)
+                        open.push_back(point);
+                }
+                ASSERT_THAT(open, Not(IsEmpty()));
+                Vec2 low = open.front(), high = open.front();
+                for (const Vec2 point : open) {
+                    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+                }
+                const auto within = [&](Vec2 point, float margin) {
+                    return point.x >= low.x - margin && point.x <= high.x + margin &&
+                           point.y >= low.y - margin && point.y <= high.y + margin;
+                };
+                EXPECT_TRUE(within(step->finger->onScreen() + NewGuideLayer::fingerTip, spacing));
+                const auto shut = std::ranges::count_if(grid, [&](Vec2 point) {
+                    return within(point, 0) && std::ranges::find(open, point) == open.end();
+                });
+                EXPECT_EQ(shut, 0) << formatText("open from (%.0f, %.0f) to (%.0f, %.0f), but not all of it",
+                                                 low.x, low.y, high.x, high.y);
+            }
+        }
+    }
 }
 
 TEST_F(Overlay, AStepThatTheSkinLacksShowsNothingAndTakesNoTouch)

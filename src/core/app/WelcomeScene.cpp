@@ -11,6 +11,7 @@
 #include "core/text/DataLoader.h"
 #include "core/text/ResourceLoader.h"
 #include "core/ui/ImageControl.h"
+#include "core/ui/SecondTap.h"
 #include "core/ui/Utils.h"
 #include "engine/assets/TextureArchive.h"
 #include "hub/SettingLayer.h"
@@ -116,6 +117,8 @@ void WelcomeScene::logoAction(Node* logo)
 
 void WelcomeScene::menuCallback(Node* sender)
 {
+    if (sender->tag() == MoreGames && !takesTap(sender))
+        return;
     sound().playSound(Sfx::click);
     switch (sender->tag()) {
     case Start: director().replaceScene(LoadingScene::createScene()); break;

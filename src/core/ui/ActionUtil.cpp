@@ -68,10 +68,11 @@ void ActionUtil::inOrOutAction(Node* node, float d, Vec2 target, ORIENTATION_GO 
     }
 }
 
-void ActionUtil::bubbleAction(Node* node, float wait, int opacity)
+void ActionUtil::bubbleAction(Node* node, float wait, int opacity, Action then)
 {
     node->setOpacity(opacity);
-    node->run(sequence(delay(wait), fadeIn(wait == bubbleFadeSeconds ? 0 : bubbleFadeSeconds), pop()));
+    node->run(sequence(delay(wait), fadeIn(wait == bubbleFadeSeconds ? 0 : bubbleFadeSeconds), pop(),
+                       std::move(then)));
 }
 
 void ActionUtil::goalPopAction(float wait, Node* node)

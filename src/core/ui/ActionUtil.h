@@ -38,9 +38,9 @@ public:
 
     // Pops
 
-    /// The standard pop-in, starting from the given opacity. A wait of exactly 0.07 s shows the node without
-    /// a fade.
-    static void bubbleAction(Node* node, float wait = 0, int opacity = 0);
+    /// The standard pop-in, starting from the given opacity, then `then`. A wait of exactly 0.07 s shows the
+    /// node without a fade.
+    static void bubbleAction(Node* node, float wait = 0, int opacity = 0, Action then = {});
     /// How long `bubbleAction` takes to fade a node in, after its wait.
     static constexpr float bubbleFadeSeconds = 0.07f;
     static void goalPopAction(float wait, Node* node);

@@ -31,8 +31,8 @@ public:
     void keyReleased(Node& scene, Key key);
 
     /// What lies under the finger has changed because of the last press, in a way that the engine cannot
-    /// see by itself, as when a button that stays where it is has spent something: the second tap of a quick
-    /// double tap on it goes to nobody.
+    /// see by itself, as when a menu unfolds beside it: the second tap of a quick double tap goes to nobody,
+    /// whatever would take it.
     void refuseSecondTap();
     /// The covering node is on its way out because of the last press: what it uncovers once it has gone takes
     /// no second tap of that press, however long the way out takes.
@@ -49,6 +49,8 @@ public:
 
     /// Touches are timed by the world's steps, paused or not.
     void advanceClock(double seconds) { seconds_ += seconds; }
+    /// The time of the world's steps, in seconds.
+    double clock() const { return seconds_; }
 
 private:
     bool isSecondTapOf(const Press& press, Vec2 point) const;

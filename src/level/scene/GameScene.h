@@ -8,6 +8,8 @@
 #include "level/kitchen/Ticks.h"
 #include "tutorial/GuideState.h"
 
+#include <optional>
+
 namespace zelvit {
 
 class Blackboard;
@@ -36,8 +38,8 @@ public:
     enum class LessonEnd { finished, cutShort };
     /// Lets the level go on after a lesson, whose overlay the caller has dealt with.
     static void endLesson(LessonEnd how);
-    /// A lesson's shades leave more open than the button it points at, above all on a wide screen. The others
-    /// must do nothing, or they could undo what the lesson needs to go on.
+    /// A lesson's window may hold more than the button it points at. The others must do nothing, or they
+    /// could undo what the lesson needs to go on.
     static bool lessonForbids(const MenuItem* button);
 
     // What the running level shares with its actors and dialogs
@@ -363,8 +365,8 @@ private:
     void offerSeatLesson();
     void offerPhoneLesson();
     void offerBurntFoodLesson();
-    /// Replaces the overlay.
-    void showGuide(GUIDE_STATE step, void (GameScene::*onTap)() = nullptr);
+    /// Replaces the overlay. Of the deeds, only `awaiting` moves the new step on.
+    void showGuide(GUIDE_STATE step, void (GameScene::*onTap)() = nullptr, std::optional<Deed> awaiting = {});
     void guideFunc1();
     void guideFunc2();
     void guideFunc3();
@@ -377,6 +379,8 @@ private:
 
     /// The one that runs while `gIsGuideing` is set.
     Lesson lesson = Lesson::FirstOrder;
+    /// What its step waits for; nothing while the step is a dialogue.
+    std::optional<Deed> awaitedDeed;
 
     // AutoServe.cpp
 

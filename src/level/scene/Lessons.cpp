@@ -27,6 +27,7 @@ bool GameScene::beginLesson(Lesson which)
     if (gIsGuideing || closing || std::ranges::any_of(kitchenLayer->children(), isDialog))
         return false;
     lesson = which;
+    awaitedDeed.reset();
     gIsGuideing = true;
     bridge().showBanner(false);
     return true;
@@ -51,8 +52,9 @@ bool GameScene::lessonForbids(const MenuItem* button)
     }
 }
 
-void GameScene::showGuide(GUIDE_STATE step, void (GameScene::*onTap)())
+void GameScene::showGuide(GUIDE_STATE step, void (GameScene::*onTap)(), std::optional<Deed> awaiting)
 {
+    awaitedDeed = awaiting;
     NewGuideLayer::showOn(this, step, [this, onTap](MenuItem*) {
         if (onTap)
             (this->*onTap)();
@@ -82,20 +84,22 @@ void GameScene::offerBurntFoodLesson()
     // The overlay leaves only the bin open, so the dish must be selected already.
     for (Toggle* tick : finishToggles)
         turn(tick, tick->tag() == dishTickTag(COOK_TOOL_JG));
-    showGuide(GUIDE_BURNT_1);
+    showGuide(GUIDE_BURNT_1, nullptr, Deed::DishBinned);
 }
 
 void GameScene::moveLessonOn(Deed deed)
 {
-    if (!gIsGuideing)
+    // Only from the step that waits for the deed: an egg taken at the coins would lead back to the cooking,
+    // and on to serving a guest who has gone.
+    if (!gIsGuideing || deed != awaitedDeed)
         return;
 
     if (lesson == Lesson::FirstOrder) {
         switch (deed) {
         case Deed::GrillSelected: guideFunc4(); break;
-        case Deed::IngredientTaken: showGuide(GUIDE_COOK_5); break;
-        case Deed::CookingStarted:
-        case Deed::DishServed: showGuide(GUIDE_NONE); break;
+        case Deed::IngredientTaken: showGuide(GUIDE_COOK_5, nullptr, Deed::CookingStarted); break;
+        case Deed::CookingStarted: showGuide(GUIDE_NONE, nullptr, Deed::DishReady); break;
+        case Deed::DishServed: showGuide(GUIDE_NONE, nullptr, Deed::GuestPaid); break;
         case Deed::DishReady: showGuide(GUIDE_COOK_6, &GameScene::guideFunc5); break;
         case Deed::GuestPaid: guideFunc6(); break;
         case Deed::CoinsCollected: showGuide(GUIDE_COOK_9, &GameScene::guideFuncEnd); break;
@@ -105,6 +109,7 @@ void GameScene::moveLessonOn(Deed deed)
         showGuide(GUIDE_SEAT_2, &GameScene::guideFuncEnd);
     } else if (lesson == Lesson::Phone && deed == Deed::PhoneOpened) {
         // The phone dialog shows the remaining steps and ends the lesson.
+        awaitedDeed.reset();
         removeChildByTag(TAG_GUIDE);
     } else if (lesson == Lesson::BurntFood && deed == Deed::DishBinned) {
         showGuide(GUIDE_BURNT_2, &GameScene::guideFuncEnd);
@@ -130,31 +135,31 @@ void GameScene::guideFunc3()
 {
     sound().playSound(Sfx::click);
     showRecipe(firstDish);
-    showGuide(GUIDE_COOK_3, &GameScene::guideFunc4);
+    showGuide(GUIDE_COOK_3, &GameScene::guideFunc4, Deed::GrillSelected);
 }
 
 void GameScene::guideFunc4()
 {
     sound().playSound(Sfx::click);
     showRecipe(firstDish);
-    showGuide(GUIDE_COOK_4, &GameScene::guideFunc5);
+    showGuide(GUIDE_COOK_4, &GameScene::guideFunc5, Deed::IngredientTaken);
 }
 
 void GameScene::guideFunc5()
 {
     sound().playSound(Sfx::click);
-    showGuide(GUIDE_COOK_7, &GameScene::guideFunc6);
+    showGuide(GUIDE_COOK_7, &GameScene::guideFunc6, Deed::DishServed);
 }
 
 void GameScene::guideFunc6()
 {
-    showGuide(GUIDE_COOK_8);
+    showGuide(GUIDE_COOK_8, nullptr, Deed::CoinsCollected);
 }
 
 void GameScene::guideFunc7()
 {
     if (beginLesson(Lesson::Seat))
-        showGuide(GUIDE_SEAT_1);
+        showGuide(GUIDE_SEAT_1, nullptr, Deed::SeatBought);
     else if (!gIsGuideing)
         // The blocker that waited for the lesson must not outlive it, or nothing could be touched again.
         removeChildByTag(TAG_GUIDE);
@@ -162,7 +167,7 @@ void GameScene::guideFunc7()
 
 void GameScene::guideFunc8()
 {
-    showGuide(GUIDE_PHONE_2);
+    showGuide(GUIDE_PHONE_2, nullptr, Deed::PhoneOpened);
 }
 
 void GameScene::guideFuncEnd()

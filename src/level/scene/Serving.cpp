@@ -228,8 +228,8 @@ void GameScene::touchFinishFoodBegan(Vec2 point)
         serve(guest, dish->dishId, dish->price);
         updataToggle(tick);
     } else if (Utils::containsPoint(binArea, point)) {
-        // The first lesson waits for its dish to reach the guest, and a wide screen leaves the bin open. The
-        // step of a lesson that the end of a level cut short stays behind, and must not close the bin.
+        // The first lesson waits for its dish to reach the guest. The step of a lesson that the end of a
+        // level cut short stays behind, and must not close the bin.
         const int step = NewGuideLayer::state;
         if (gIsGuideing && (step == GUIDE_COOK_6 || step == GUIDE_COOK_7))
             return;
