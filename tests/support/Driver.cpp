@@ -52,6 +52,10 @@ private:
             const Vec2 from = point();
             const Vec2 to = point();
             game_.drag(from, to, number());
+        } else if (name == "press") {
+            game_.press(point());
+        } else if (name == "release") {
+            game_.release(point());
         } else if (name == "wheel") {
             const Vec2 at = point();
             director().wheel(at, static_cast<float>(number()));

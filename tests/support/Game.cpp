@@ -198,6 +198,18 @@ void Game::tapAt(float x, float y)
     tap(Utils::setAbsolutePos(x, y));
 }
 
+void Game::press(Vec2 point)
+{
+    running().touchBegan(point);
+    frame();
+}
+
+void Game::release(Vec2 point)
+{
+    running().touchEnded(point);
+    frame();
+}
+
 void Game::drag(Vec2 from, Vec2 to, double seconds)
 {
     running().touchBegan(from);

@@ -96,6 +96,10 @@ public:
     /// At a design point.
     void tapAt(float x, float y);
     void drag(Vec2 from, Vec2 to, double seconds);
+    /// The finger goes down, then a frame. It stays down through what follows until `release`.
+    void press(Vec2 point);
+    /// The finger comes up there, then a frame.
+    void release(Vec2 point);
     /// The back key, or another key that the screens may take for it; then a frame.
     void back(Key key = Key::Back);
     /// Hands in a host command and runs a frame.

@@ -31,6 +31,8 @@ public:
 
     enum OverTimeChoice { OVERTIME_DECLINED = 0, OVERTIME_BOUGHT = 1 };
     void overTimeCallback(int choice);
+    /// Time is over and no overtime is running: the floor takes no tap.
+    bool isClosed() const { return closing; }
     /// How a lesson ends: the player saw it through, and the host's banner comes back; or the closing of the
     /// level cut it short, and the banner stays hidden under the result.
     enum class LessonEnd { finished, cutShort };

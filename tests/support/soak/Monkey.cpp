@@ -5,7 +5,11 @@
 #include "hub/LevelAddButton.h"
 #include "hub/LevelScene.h"
 #include "hub/SettingLayer.h"
+#include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/PauseLayer.h"
+#include "level/guests/Guest.h"
+#include "level/guests/Harvest.h"
+#include "level/scene/GameScene.h"
 #include "rewards/SignInLayer.h"
 #include "support/BonusPlayer.h"
 #include "support/Driver.h"
@@ -17,7 +21,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <limits>
+#include <numbers>
 
 namespace zelvit::test {
 namespace {
@@ -25,9 +29,11 @@ namespace {
 constexpr double clockJumps[] = {1, 299, 3600, 86400, 3 * 86400, 116 * 86400, 400 * 86400};
 /// Enough to sit out a stage with overtime and a bonus game.
 constexpr int stepsToTheMap = 600;
-/// The longest time between the taps of a double tap, and how near each other they land.
+/// The longest time between the taps of a double tap, and how far apart they may land.
 constexpr double doubleTapSeconds = 0.5;
-constexpr float doubleTapReach = 48;
+constexpr float doubleTapReach = 150;
+/// The longest that a press is held.
+constexpr double holdSeconds = 3;
 /// Covers the flight of the power to a stage and the step to its scene.
 constexpr double watchSeconds = 0.75;
 constexpr double frameSeconds = 1.0 / 60;
@@ -60,6 +66,39 @@ const MenuItem* buyBackOf(Game& game, Dialog* dialog)
         if (isButton(item) && hasItsFace(item))
             return item;
     return nullptr;
+}
+
+/// What a player sees of a dialog on its way in: a layer of it, such as its panel, short of the place where
+/// it rests, or a button of it that is fading in. Some buttons are clear for good over a picture that shows
+/// them.
+bool seemsToArrive(const Game& game, Dialog& dialog)
+{
+    const auto isOffItsPlace = [](const Ref<Node>& child) {
+        return child->isVisible() && dynamic_cast<const Layer*>(child.get()) &&
+               !dynamic_cast<const ColorLayer*>(child.get()) && child->position() != Vec2{0, 0};
+    };
+    return std::ranges::any_of(dialog.children(), isOffItsPlace) ||
+           std::ranges::any_of(game.nodes(&dialog), [](const Node* node) {
+               return isButton(node) && isOnScreen(node) && node->displayedOpacity() > 0 &&
+                      node->displayedOpacity() < 255;
+           });
+}
+
+/// The button, or what carries it, moves.
+bool bobs(const Node* button)
+{
+    int levels = 3;
+    for (const Node* node = button; node && levels > 0; node = node->parent(), --levels)
+        if (node->hasActions())
+            return true;
+    return false;
+}
+
+/// The level entry dialog and the loss dialog start a stage once the power has flown.
+bool powerFliesToAStage(const Game& game, Dialog* dialog)
+{
+    return (dynamic_cast<CheckedLayer*>(dialog) || dynamic_cast<ClosingLoseLayer*>(dialog)) &&
+           std::ranges::any_of(game.pictures("btn_level_power_ui.png", dialog), &Node::hasActions);
 }
 
 bool restsInBounds(const ScrollView& list, Vec2 offset)
@@ -110,10 +149,37 @@ void Monkey::act()
     }
     if (trial_.oneIn(25))
         return disturb();
-    if (const auto point = trial_.oneIn(3) ? lessonTapPoint(game_) : std::nullopt)
-        return tap(*point);
-    if (isPlaying() && !game_.find<Dialog>() && trial_.oneIn(isDiligent_ ? 3 : 30))
-        return send(formatText("play %d", isDiligent_ && trial_.oneIn(3) ? 120 : trial_.between(1, 8)));
+    if (const bool timeIsUp = runningScene()->childByTag(TAG_GAME_LAYER) && GameScene::gTime == 0;
+        timeIsUp && !game_.find<Dialog>()) {
+        // The stage closes a second after its last guest has gone. Until then the test player serves, and
+        // afterwards come taps and presses on the floor, a few frames apart.
+        const auto staying = [](const Guest* guest) { return !guest->leaving; };
+        const auto onTheTable = [](const Harvest* heap) { return heap->hitSprite; };
+        const bool served = std::ranges::none_of(game_.all<Guest>(), staying) &&
+                            std::ranges::none_of(game_.all<Harvest>(), onTheTable);
+        if (!served && !trial_.oneIn(5))
+            return send(trial_.oneIn(2) ? "play 1" : "wait 1");
+        if (served && !trial_.oneIn(10)) {
+            wait(trial_.dice.unit() * 0.15);
+            // What bobs, as a lock does that coins can buy, draws the eye.
+            std::vector<Node*> choice = buttons(true);
+            if (auto bobbing = choice; !trial_.oneIn(3)) {
+                std::erase_if(bobbing, [](const Node* button) { return !bobs(button); });
+                if (!bobbing.empty())
+                    choice = bobbing;
+            }
+            const Vec2 point = pointOnOneOf(choice);
+            return trial_.oneIn(3) ? hold(point) : tap(point);
+        }
+    }
+    // Mostly stops short of the end of the clock, so as to be there when the stage closes.
+    const int secondsLeft = runningScene()->childByTag(TAG_GAME_LAYER) ? GameScene::gTime - 2 : 120;
+    if (isPlaying() && !game_.find<Dialog>() && secondsLeft > 0 && trial_.oneIn(isDiligent_ ? 3 : 30)) {
+        int seconds = isDiligent_ && trial_.oneIn(3) ? 120 : trial_.between(1, 8);
+        if ((seconds > secondsLeft || trial_.oneIn(3)) && !trial_.oneIn(10))
+            seconds = std::min(seconds, secondsLeft);
+        return send(formatText("play %d", seconds));
+    }
     if (LevelScene::running() && !game_.find<Dialog>() && !game_.find<LevelAddButton>() && trial_.oneIn(8)) {
         if (const Node* hubMenu = game_.picture("more_toggle.png"))
             tap(hubMenu->worldBox().centre());
@@ -121,8 +187,10 @@ void Monkey::act()
     }
 
     const int roll = trial_.dice.index(100);
-    if (roll < 40) {
+    if (roll < 35) {
         tap(pointOnOneOf(buttons(!trial_.oneIn(5))));
+    } else if (roll < 40) {
+        hold(pointOnOneOf(buttons(!trial_.oneIn(5))));
     } else if (roll < 65) {
         // Guests, dishes and list cells take taps without being buttons.
         auto sprites = game_.nodes(game_.find<Dialog>());
@@ -134,8 +202,7 @@ void Monkey::act()
         if (ScrollView* list = game_.find<ScrollView>(game_.find<Dialog>()); list && trial_.oneIn(3))
             return flickAndTap(*list);
         const Vec2 from = trial_.oneIn(2) ? anywhere() : pointOnOneOf(buttons(true));
-        const Vec2 to = trial_.oneIn(4) ? from : anywhere();
-        send(formatText("drag %s %s %.2f", wordsFor(from), wordsFor(to), trial_.dice.unit() * 0.6));
+        perform({from, trial_.oneIn(4) ? from : anywhere(), trial_.dice.unit() * 0.6});
     } else {
         wait(trial_.dice.unit() * (trial_.oneIn(10) ? 5 : 1));
     }
@@ -183,44 +250,75 @@ void Monkey::tap(Vec2 point)
     // that closed it, which the second tap may be far from.
     const Dialog* top = game_.find<Dialog>();
     const bool swallowed = top && top->isClosing();
-    tapOnce(point, nullptr, !twice);
+    perform({point, point}, nullptr, !twice);
     if (!twice || !game_.isRunning())
         return;
     // The second tap of a double tap lands on whatever has slid under the finger since, near the first.
     if (trial_.oneIn(2))
         wait(trial_.dice.unit() * (doubleTapSeconds - 3 * frameSeconds));
     if (trial_.oneIn(2)) {
-        const float spread = doubleTapReach * 0.6f;
-        const Vec2 nudge{(trial_.dice.unit() - 0.5f) * spread, (trial_.dice.unit() - 0.5f) * spread};
-        point = glm::clamp(point + nudge, Vec2{0, 0}, Vec2{visibleSize().width, visibleSize().height});
+        const float distance = doubleTapReach * (trial_.oneIn(2) ? 0.1f : 1.0f) * trial_.dice.unit();
+        const float angle = 2 * std::numbers::pi_v<float> * trial_.dice.unit();
+        point = glm::clamp(point + distance * Vec2{std::cos(angle), std::sin(angle)}, Vec2{0, 0},
+                           Vec2{visibleSize().width, visibleSize().height});
     }
-    tapOnce(point, swallowed || cover() == before
-                       ? nullptr
-                       : "the second tap of a double tap on what the first opened or uncovered");
+    perform({point, point}, swallowed || cover() == before
+                                ? nullptr
+                                : "the second tap of a double tap on what the first opened or uncovered");
 }
 
-void Monkey::tapOnce(Vec2 point, const char* onWhat, bool watched)
+void Monkey::hold(Vec2 point)
+{
+    perform({point, point, trial_.dice.unit() * (trial_.oneIn(4) ? holdSeconds : holdSeconds / 4)});
+}
+
+void Monkey::perform(const Gesture& gesture, const char* onWhat, bool watched)
 {
     Dialog* dialog = game_.find<Dialog>();
     const bool slidesOut = dialog && dialog->isClosing();
     // Of the dialogs on their way out, only the calendar has a button that buys: its buy-back.
     const MenuItem* buyBack = buyBackOf(game_, dialog);
-    const bool buysBack = buyBack && buyBack->containsWorldPoint(point);
-    if (!onWhat && dialog && dialog->isArriving() && !slidesOut)
-        onWhat = "a tap on a dialog that slides in";
-    const Account before = account();
-    send("tap " + wordsFor(point));
+    const bool buysBack = buyBack && buyBack->containsWorldPoint(gesture.from);
+    const bool held = gesture.from == gesture.to && gesture.seconds > 0;
+    const bool closed = floorIsClosed();
+    if (!onWhat && dialog && !slidesOut && seemsToArrive(game_, *dialog))
+        onWhat = "a press on a dialog that slides in";
+    if (!onWhat && !dialog && closed)
+        onWhat = "a press on the floor of a stage that has closed";
+    Account before = account();
+    if (held) {
+        send("press " + wordsFor(gesture.from));
+        wait(gesture.seconds);
+        if (!game_.isRunning())
+            return;
+        // The finger is still down on what it pressed, but the player now looks at something else.
+        const Weak<Dialog> newcomer = game_.find<Dialog>();
+        const bool arrives = newcomer && newcomer.get() != dialog;
+        if (!onWhat && (arrives || (!closed && floorIsClosed()))) {
+            onWhat = arrives ? "the release of a press held while a dialog came in"
+                             : "the release of a press held while the stage closed";
+            before = account();
+        }
+        send("release " + wordsFor(gesture.to));
+    } else if (gesture.from == gesture.to) {
+        send("tap " + wordsFor(gesture.from));
+    } else {
+        send(formatText("drag %s %s %.2f", wordsFor(gesture.from), wordsFor(gesture.to), gesture.seconds));
+    }
+
     if (slidesOut) {
         Trial::require(!game_.isRunning() || buysBack ||
                            (gameData().coins >= before.coins && gameData().cash >= before.cash &&
                             payRequests_ == before.payRequests),
-                       "a tap on a dialog that slides out bought something");
+                       "a press on a dialog that slides out bought something");
     } else if (onWhat) {
         if (watched && game_.isRunning())
             wait(watchSeconds);
         const std::string harm = harmSince(before);
         Trial::require(harm.empty(), std::string(onWhat) + " " + harm);
-        trial_.count("taps that must do no harm");
+        trial_.count(std::string("must do no harm: ") + onWhat);
+    } else if (game_.isRunning()) {
+        noteChosenStart();
     }
 }
 
@@ -231,7 +329,7 @@ void Monkey::flickAndTap(ScrollView& view)
     const Vec2 from = window.origin + window.size.at(trial_.dice.unit(), trial_.dice.unit());
     const float reach = static_cast<float>(trial_.between(120, 400) * (trial_.oneIn(2) ? 1 : -1));
     const Vec2 to{from.x, std::clamp(from.y + reach, window.minY(), window.maxY())};
-    send(formatText("drag %s %s %.2f", wordsFor(from), wordsFor(to), 0.05 + trial_.dice.unit() * 0.1));
+    perform({from, to, 0.05 + trial_.dice.unit() * 0.1});
     if (!list || !game_.isRunning())
         return;
     // It glides when its content moves on by itself after the finger has left; past an end it only swings
@@ -252,7 +350,7 @@ void Monkey::flickAndTap(ScrollView& view)
     const Vec2 point = rows.empty() || trial_.oneIn(3) ? to : pointOnOneOf(rows);
     if (glides)
         trial_.count("flicks that glide");
-    tapOnce(point, glides ? "a tap on a list or the map that glides" : nullptr);
+    perform({point, point}, glides ? "a tap on a list or the map that glides" : nullptr);
 }
 
 void Monkey::wait(double seconds)
@@ -292,11 +390,20 @@ Monkey::Account Monkey::account() const
 
 bool Monkey::stageIsUnderway() const
 {
-    const auto& above = runningScene()->children();
-    // `shieldFromTouches` lays its shield over everything.
-    return std::ranges::any_of(game_.pictures("btn_level_power_ui.png"), &Node::hasActions) ||
-           std::ranges::any_of(game_.all<Dialog>(), &Dialog::isClosing) ||
-           (!above.empty() && above.back()->zOrder() == std::numeric_limits<int>::max());
+    return chosenStart_ && chosenStart_->isRunning();
+}
+
+void Monkey::noteChosenStart()
+{
+    for (Dialog* dialog : game_.all<Dialog>())
+        if (powerFliesToAStage(game_, dialog))
+            chosenStart_ = dialog;
+}
+
+bool Monkey::floorIsClosed() const
+{
+    const auto* stage = game_.isRunning() ? runningScene()->childByTag<GameScene>(TAG_GAME_LAYER) : nullptr;
+    return stage && stage->isClosed();
 }
 
 bool Monkey::Cover::operator==(const Cover& other) const
@@ -410,6 +517,9 @@ void Monkey::check()
     Trial::require(std::exchange(stageProgress_, data.stageProgress) <= data.stageProgress ||
                        trouble_ == Trouble::Disk,
                    "a won stage was forgotten");
+
+    if (const bool closed = floorIsClosed(); std::exchange(closed_, closed) != closed && closed)
+        trial_.count("stages that closed");
 
     Node* screen = game_.find<Dialog>();
     if (!screen && !runningScene()->children().empty())

@@ -29,7 +29,7 @@ private:
         unsigned coins, cash;
         int power, starsSpent, payRequests, videoRequests;
         Weak<Node> scene;
-        /// A tap before has set a stage going, which then spends the power and starts the stage.
+        /// The player has chosen to start a stage, which then spends the power and starts the stage.
         bool stageUnderway;
     };
     /// The topmost dialog and its topmost layer, which may be a confirmation over its panel.
@@ -39,24 +39,39 @@ private:
         bool exists;
         bool operator==(const Cover& other) const;
     };
+    /// The finger goes down at `from`, and comes up at `to` after `seconds`: a tap, a drag or a held press.
+    struct Gesture {
+        Vec2 from, to;
+        double seconds = 0;
+    };
 
     void act();
     void disturb();
-    /// Now and then taps twice.
+    /// Now and then taps twice; the second tap lands near the first.
     void tap(Vec2 point);
-    /// Fails when the tap lands on a dialog that slides out and buys something there, or when it does harm
-    /// in the situation that the caller names (`onWhat`) or while a dialog slides in. A tap that no other
-    /// follows at once is watched while what it started plays out.
-    void tapOnce(Vec2 point, const char* onWhat = nullptr, bool watched = true);
+    /// Holds a press for a while, in which what an earlier tap or the clock has set going may come.
+    void hold(Vec2 point);
+    /// Fails when the gesture begins on a dialog that slides out and buys something there, or when it does
+    /// harm in the situation that the caller names (`onWhat`), on a dialog that is seen to arrive, or on the
+    /// floor of a stage that has closed. The release of a held press must also do no harm when a dialog has
+    /// come in, or the stage has closed, since the finger went down. A gesture that no other follows at once
+    /// is watched while what it started plays out.
+    void perform(const Gesture& gesture, const char* onWhat = nullptr, bool watched = true);
     /// Flicks the list or the map and taps on it before it comes to rest.
     void flickAndTap(ScrollView& list);
     void wait(double seconds);
     Account account() const;
     Cover cover() const;
-    /// The power for a stage flies, or a screen has stopped taking taps on its way out.
+    /// The start that the player chose is under way: the power flies to the stage that a press on a still
+    /// dialog set going.
     bool stageIsUnderway() const;
+    /// Notes a start that the last press, which was the player's to make, set going.
+    void noteChosenStart();
+    /// The stage's clock has run out and its floor is shut, until overtime is bought.
+    bool floorIsClosed() const;
     /// What a tap must not do where a player cannot mean it: spend coins, cash, power or stars, ask the
-    /// host for a purchase or a video, start a stage or end the game. Empty when it did none of these.
+    /// host for a purchase or a video, start a stage that the player did not choose, or end the game. Empty
+    /// when it did none of these.
     std::string harmSince(const Account& before) const;
     /// The buttons on the screen; those of the topmost dialog alone when there is one and `reachableOnly`.
     std::vector<Node*> buttons(bool reachableOnly) const;
@@ -80,6 +95,9 @@ private:
     int videoRequests_ = 0;
     Weak<Node> screen_;
     int stageProgress_ = 0;
+    bool closed_ = false;
+    /// The level entry or loss dialog on which the player chose to start a stage.
+    Weak<Dialog> chosenStart_;
 };
 
 /// A fresh, a mid-game or a finished save, rich or poor, on a screen of some shape at some time of day.
