@@ -40,7 +40,7 @@ void Dialog::inAction()
 
 void Dialog::outAction()
 {
-    if (life_ == Life::Gone || (std::exchange(slidingOut_, true) && liveButtons_.empty()))
+    if (life_ == Life::Gone || (isClosing() && liveButtons_.empty()))
         return;
     beginClosing();
     willSlide();

@@ -59,7 +59,8 @@ protected:
     /// acts on nothing more.
     void inAction();
     /// Takes no more touches but on its live buttons, for a dialog that is on its way out without
-    /// `outAction`. Once it has gone, what it uncovers takes no second tap of the press that closed it.
+    /// `outAction`, which it then no longer answers unless it keeps buttons live. Once the dialog has gone,
+    /// what it uncovers takes no second tap of the press that closed it.
     void beginClosing();
     /// The button stays usable while the panel slides out; nothing else of the dialog does. Nothing of the
     /// dialog may lie over it.
@@ -90,8 +91,6 @@ private:
     Backdrop backdrop_;
     Life life_ = Life::Arrived;
     bool hasBackdrop_ = false;
-    /// `outAction` has begun the slide out.
-    bool slidingOut_ = false;
 };
 
 } // namespace zelvit

@@ -97,9 +97,10 @@ void PauseLayer::menuCallback(MenuItem* sender)
     case Restart: restart(); break;
     case Quit: quit(); break;
     case Close:
+        // Before `leave`, whose closing would keep the panel from sliding out.
+        outAction();
         leave();
         resumeSounds();
-        outAction();
     }
 }
 
