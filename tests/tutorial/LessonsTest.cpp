@@ -148,7 +148,8 @@ protected:
 
     LessonScreen lessonScreen() const
     {
-        LessonScreen screen{.step = NewGuideLayer::state};
+        LessonScreen screen;
+        screen.step = NewGuideLayer::state;
         if (auto* overlay = game->find<NewGuideLayer>())
             screen.words = game->texts(overlay);
         for (const Dialog* dialog : game->all<Dialog>())
