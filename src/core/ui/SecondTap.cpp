@@ -21,15 +21,12 @@ const StaticsReset statics{acted};
 
 bool takesTap(Node* button)
 {
-    // Less than half a second, with a little slack, since the clock is a sum of steps.
-    constexpr double slack = 1e-6;
-    const double now = director().input().clock();
-    std::erase_if(acted, [&](const Acted& each) {
-        return !each.button || now - each.clock >= InputDispatcher::secondTapSeconds - slack;
-    });
+    const InputDispatcher& input = director().input();
+    std::erase_if(acted,
+                  [&](const Acted& each) { return !each.button || !input.isWithinSecondTap(each.clock); });
     if (std::ranges::any_of(acted, [&](const Acted& each) { return each.button.get() == button; }))
         return false;
-    acted.push_back({button, now});
+    acted.push_back({button, input.clock()});
     return true;
 }
 

@@ -78,9 +78,9 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
 {
     cancelTouch();
     touch_ = {point, point, point};
-    while (!recent_.empty() && seconds_ - recent_.front().press.seconds >= secondTapSeconds)
+    while (!recent_.empty() && !isWithinSecondTap(recent_.front().press.seconds))
         recent_.pop_front();
-    std::erase_if(refused_, [&](const Press& press) { return seconds_ - press.seconds >= secondTapSeconds; });
+    std::erase_if(refused_, [&](const Press& press) { return !isWithinSecondTap(press.seconds); });
     const bool refused =
         std::ranges::any_of(refused_, [&](const Press& press) { return isSecondTapOf(press, point); });
     const std::uint64_t cancellations = cancellations_;
@@ -144,11 +144,16 @@ void InputDispatcher::uncovered(const Node& cover)
     }
 }
 
+bool InputDispatcher::isWithinSecondTap(double since) const
+{
+    // With a little slack, since the clock is a sum of steps.
+    constexpr double slack = 1e-6;
+    return seconds_ - since < secondTapSeconds - slack;
+}
+
 bool InputDispatcher::isSecondTapOf(const Press& press, Vec2 point) const
 {
-    // Less than half a second, with a little slack, since the clock is a sum of steps.
-    constexpr double slack = 1e-6;
-    return !press.dragged && seconds_ - press.seconds < secondTapSeconds - slack &&
+    return !press.dragged && isWithinSecondTap(press.seconds) &&
            glm::distance(point, press.point) <= secondTapPoints;
 }
 
@@ -230,7 +235,7 @@ void InputDispatcher::keyReleased(Node& scene, Key key)
 {
     // The key is the same whichever name it comes under: a quick second press would act on what the first
     // one opened or closed.
-    if (lastBack_ && seconds_ - *lastBack_ < secondTapSeconds - 1e-6)
+    if (lastBack_ && isWithinSecondTap(*lastBack_))
         return;
     lastBack_ = seconds_;
     sendKey(scene, key);

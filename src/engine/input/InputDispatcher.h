@@ -45,13 +45,15 @@ public:
     static constexpr float secondTapPoints = 150;
     static constexpr double secondTapSeconds = 0.5;
 
-    /// The number of presses begun so far. What is shown now is new to every press from the next one on.
+    /// The number of presses begun so far: the number of the last one, with which what is shown now comes.
     std::uint64_t pressesBegun() const { return presses_; }
 
     /// Touches are timed by the world's steps, paused or not.
     void advanceClock(double seconds) { seconds_ += seconds; }
     /// The time of the world's steps, in seconds.
     double clock() const { return seconds_; }
+    /// Less than `secondTapSeconds` have passed since that time of the clock.
+    bool isWithinSecondTap(double since) const;
 
 private:
     bool isSecondTapOf(const Press& press, Vec2 point) const;
