@@ -87,6 +87,11 @@ bool GameScene::init()
     return true;
 }
 
+bool GameScene::isClosed() const
+{
+    return closedFloor->isUp();
+}
+
 void GameScene::initSkin()
 {
     kitchenLayer = Layer::create();
@@ -185,9 +190,8 @@ void GameScene::closingStep()
     }
     if (auto* phone = childByTag<PhoneLayer>(TAG_PHONE))
         phone->putDown();
-    // Set here rather than when the overtime is decided: until then no lesson, pause, phone or guest may
+    // Closed here rather than when the overtime is decided: until then no lesson, pause, phone or guest may
     // start on top of the closing, and the goal mark that the closing reads and stamps must stay.
-    closing = true;
     closedFloor->raise();
 
     const Action decide = call([this] { closingCallback(); });
@@ -225,7 +229,6 @@ void GameScene::overTimeCallback(int choice)
         gTime = overtimeSeconds;
         schedule(&GameScene::timeStep, 1);
         scheduleSpawning(1);
-        closing = false;
         closedFloor->lower();
     }
 }

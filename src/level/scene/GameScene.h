@@ -32,7 +32,7 @@ public:
     enum OverTimeChoice { OVERTIME_DECLINED = 0, OVERTIME_BOUGHT = 1 };
     void overTimeCallback(int choice);
     /// Time is over and no overtime is running: the floor takes no tap.
-    bool isClosed() const { return closing; }
+    bool isClosed() const;
     /// How a lesson ends: the player saw it through, and the host's banner comes back; or the closing of the
     /// level cut it short, and the banner stays hidden under the result.
     enum class LessonEnd { finished, cutShort };
@@ -135,10 +135,8 @@ private:
 
     Layer* kitchenLayer = nullptr;
     Weak<ReadyLayer> readyLayer;
-    /// Time is over, and no overtime is running.
-    bool closing = false;
-    /// Up while `closing`: no seat, lock or machine is bought or used behind the overtime offer and the
-    /// result.
+    /// Up while the stage is closed: no seat, lock or machine is bought or used behind the overtime offer and
+    /// the result.
     TouchShield* closedFloor = nullptr;
     /// The first closing has decided on the overtime offer: it has been made, or was not due.
     bool overTimeDone = false;

@@ -24,7 +24,7 @@ void GameScene::createGuestStepOnce()
 
 void GameScene::createGuest()
 {
-    if (gIsGuideing || closing || freeSeats.empty() || gTime < 0)
+    if (gIsGuideing || isClosed() || freeSeats.empty() || gTime < 0)
         return;
     if (hasGuestGoal() && ++createdGuests > gameData().targetGuests)
         return;

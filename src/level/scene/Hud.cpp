@@ -138,7 +138,7 @@ void GameScene::lightStars(int count)
     // stage would never end if that went.
     if (count == 2 && before < 2)
         stampGoalMark(MoneyMark, true);
-    else if (count < 2 && before >= 2 && !closing)
+    else if (count < 2 && before >= 2 && !isClosed())
         topLayer->removeChildByTag(MoneyMark);
 }
 

@@ -210,7 +210,7 @@ void GameScene::menuCallback(MenuItem* sender)
         return;
     // A pause that lay over the result could restart a stage that has been settled, and once the last guest
     // has gone there is nothing left to restock.
-    if (closing)
+    if (isClosed())
         return;
     if (sender->tag() == pauseButtonTag) {
         sound().playSound(Sfx::click);

@@ -24,7 +24,7 @@ bool GameScene::beginLesson(Lesson which)
 {
     // A dialog in the kitchen would lie under the overlay and over what the lesson points at.
     const auto isDialog = [](const Node* node) { return dynamic_cast<const Dialog*>(node) != nullptr; };
-    if (gIsGuideing || closing || std::ranges::any_of(kitchenLayer->children(), isDialog))
+    if (gIsGuideing || isClosed() || std::ranges::any_of(kitchenLayer->children(), isDialog))
         return false;
     lesson = which;
     awaitedDeed.reset();
