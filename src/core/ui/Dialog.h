@@ -25,7 +25,6 @@ public:
     /// it keeps live (`keepLiveWhileClosing`). Without those a second call does nothing; with them it starts
     /// the slide again from where the panel is.
     void outAction();
-    Life life() const { return life_; }
     bool isArriving() const { return life_ == Life::Entering; }
     bool hasArrived() const { return life_ == Life::Arrived; }
     bool isClosing() const { return life_ == Life::Closing || life_ == Life::Gone; }
