@@ -878,10 +878,10 @@ TEST_P(HeldPress, ActsOnNothingOnceSomethingHasCoveredIt)
         const auto purse = [&] { return std::tuple(data.cash, data.coins, data.power); };
         const auto before = purse();
         beginCounting();
-        director().touchBegan(c.point);
+        game->press(c.point);
         ASSERT_TRUE(game->waitUntil([&] { return c.covered(*game); }, 5));
         game->wait(1);
-        director().touchEnded(c.point);
+        game->release(c.point);
         game->wait(1);
         // Nothing is spent; the milestone reward of the map may come in meanwhile.
         EXPECT_GE(std::get<0>(purse()), std::get<0>(before));
