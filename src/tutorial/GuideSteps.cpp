@@ -30,8 +30,6 @@ constexpr GuideShade flat(float x, float y)
     return {"wu.png", at(x, y)};
 }
 
-using Window = GuideWindow;
-
 constexpr GuideLayout wideBox(float y, const char* character = "guide_rw_3.png")
 {
     return {character, at(150, -21), "guide_k_3.png", at(320, y), at(430, 90), 360, at(600, 50), true};
@@ -63,41 +61,41 @@ constexpr GuideStep tapSteps[] = {
      .elsewhere = IsBlocked, .target = stretched(153, 910)},
     {.id = GUIDE_COOK_3, .layout = &cooking, .finger = stretched(496, 277),
      .shades = {tall(320, 934), flat(-2, 308), flat(320, 66)},
-     .window = Window{.left = 378, .bottom = 266, .top = 366}},
+     .window = GuideWindow{.left = 378, .bottom = 266, .top = 366}},
     {.id = GUIDE_COOK_4, .layout = &cooking, .finger = at(88, 582),
      .shades = {tall(420, 568)},
-     .window = Window{.right = 100}},
+     .window = GuideWindow{.right = 100}},
     {.id = GUIDE_COOK_5, .layout = &cooking, .finger = at(503, 198),
      .shades = {tall(320, 844), flat(45, 277), flat(320, 9)},
-     .window = Window{.left = 425, .bottom = 209, .top = 276}},
+     .window = GuideWindow{.left = 425, .bottom = 209, .top = 276}},
     {.id = GUIDE_COOK_6, .layout = &cooking, .animated = true, .elsewhere = GoesOn},
     {.id = GUIDE_COOK_7, .layout = &cooking, .finger = at(192, 745),
      .shades = {tall(573, 834), tall(320, 121)},
-     .window = Window{.bottom = 689, .right = 253}},
+     .window = GuideWindow{.bottom = 689, .right = 253}},
     // Above the first row of the shelf, whose pictures reach higher than the shade below the coins.
     {.id = GUIDE_COOK_8, .layout = &cooking, .finger = stretched(213, 679),
      .shades = {tall(510, 568), flat(320, 450)},
-     .window = Window{.bottom = 656, .right = 190}},
+     .window = GuideWindow{.bottom = 656, .right = 190}},
     {.id = GUIDE_COOK_9, .layout = &cheering, .elsewhere = GoesOn},
 
     {.id = GUIDE_SEAT_1, .layout = &seating, .animated = true, .finger = stretched(320, 716),
      .shades = {tall(-71, 568), tall(695, 568), flat(320, 471)},
-     .window = Window{.left = 249, .bottom = 671, .right = 375}},
+     .window = GuideWindow{.left = 249, .bottom = 671, .right = 375}},
     {.id = GUIDE_SEAT_2, .layout = &seating, .elsewhere = GoesOn},
 
     {.id = GUIDE_PHONE_1, .layout = &onWorktop, .animated = true, .elsewhere = GoesOn},
     {.id = GUIDE_PHONE_2, .layout = &onWorktop, .finger = at(605, 74),
      .shades = {tall(320, 782), flat(92, 176)},
-     .window = Window{.left = 472, .top = 214}},
+     .window = GuideWindow{.left = 472, .top = 214}},
     // The phone dialog adds the finger, on the ingredient that has run out.
     {.id = GUIDE_PHONE_3, .layout = &onPhone, .elsewhere = IsBlocked},
     {.id = GUIDE_PHONE_4, .layout = &onPhone, .finger = at(558, 202),
      .shades = {tall(320, 883), flat(-100, 176)},
-     .window = Window{.left = 280, .top = 315}},
+     .window = GuideWindow{.left = 280, .top = 315}},
 
     {.id = GUIDE_BURNT_1, .layout = &onWorktop, .animated = true, .finger = at(78, 102),
      .shades = {tall(320, 786), tall(443, 126)},
-     .window = Window{.right = 123, .top = 218}},
+     .window = GuideWindow{.right = 123, .top = 218}},
     {.id = GUIDE_BURNT_2, .layout = &onWorktop, .elsewhere = GoesOn},
 };
 
@@ -106,26 +104,26 @@ constexpr GuideStep tapSteps[] = {
 constexpr GuideStep dragSteps[] = {
     {.id = GUIDE_COOK_3, .layout = &cooking, .finger = at(88, 582), .swipe = {{at(323, 465), at(495, 308)}},
      .shades = {tall(420, 568)},
-     .window = Window{.right = 100}},
+     .window = GuideWindow{.right = 100}},
     {.id = GUIDE_COOK_4, .layout = &cooking, .finger = at(534, 290),
      .shades = {flat(320, 933), flat(320, 600), flat(320, 16)},
-     .window = Window{.bottom = 216, .top = 400},
+     .window = GuideWindow{.bottom = 216, .top = 400},
      .target = stretched(480, 342), .targetTag = COOK_TOOL_JG},
     {.id = GUIDE_COOK_5, .layout = &cooking, .animated = true, .elsewhere = GoesOn},
     {.id = GUIDE_COOK_6, .layout = &cooking, .finger = at(534, 290),
      .swipe = {{at(369, 544), stretched(193, 703)}},
      .shades = {flat(320, 933), flat(320, 600), flat(320, 16)},
-     .window = Window{.bottom = 216, .top = 400}},
+     .window = GuideWindow{.bottom = 216, .top = 400}},
     {.id = GUIDE_COOK_7, .layout = &cooking, .finger = stretched(213, 679),
      .shades = {tall(510, 568), flat(320, 450)},
-     .window = Window{.bottom = 656, .right = 190}},
+     .window = GuideWindow{.bottom = 656, .right = 190}},
     {.id = GUIDE_COOK_8, .layout = &cheering, .elsewhere = GoesOn},
     {.id = GUIDE_COOK_9},
 
     {.id = GUIDE_BURNT_1, .layout = &onWorktop, .animated = true, .finger = at(508, 309),
      .swipe = {{at(247, 230), at(75, 101)}},
      .shades = {tall(320, 985), flat(320, 25)},
-     .window = Window{.bottom = 225, .top = 417}},
+     .window = GuideWindow{.bottom = 225, .top = 417}},
 };
 // clang-format on
 

@@ -31,15 +31,16 @@ struct GuideLayout {
     bool wide = false;
 };
 
-/// A nearly clear picture that swallows touches. The pictures of a step are its look; they need not meet,
-/// nor reach the sides of a wide screen, since its window decides what stays open.
+/// A nearly clear picture over what a step shades. It only draws: the step's window decides what a touch
+/// reaches, so the pictures need not meet, nor reach the sides of a wide screen.
 struct GuideShade {
     const char* file = nullptr;
     GuidePoint place{};
 };
 
-/// What a step with shades leaves open, in design points that keep their distance from the centre line. A
-/// side on an edge of the design screen stays on that edge of a wider one. Everything else is shaded.
+/// What a step with shades leaves open to touches, in design points that keep their distance from the centre
+/// line. A side on an edge of the design screen stays on that edge of a wider one. Outside it the overlay
+/// swallows every touch.
 struct GuideWindow {
     float left = 0, bottom = 0, right = designSize.width, top = designSize.height;
 
@@ -47,7 +48,7 @@ struct GuideWindow {
 };
 
 struct GuideStep {
-    /// What a touch does that lands on neither a shade nor the target.
+    /// What a touch does that misses the target, where no window shuts it out.
     enum class Elsewhere { ReachesTheScreen, IsBlocked, GoesOn };
     /// The curve along which the finger shows a drag, from where it stands.
     struct Swipe {

@@ -95,6 +95,9 @@ void NewGuideLayer::build(const GuideStep* step, const char* textKey, const Menu
     if (step->finger)
         addFinger(step->finger->onScreen(),
                   step->swipe ? call([this] { fingerActionFuncMove(); }) : Action());
+    for (const GuideShade& shade : step->shades)
+        if (shade.file)
+            Utils::addSprite(shade.file, shade.place.onScreen(), content, ShadeZ);
     addTouchItems(*step, callback);
 }
 
@@ -138,9 +141,6 @@ void NewGuideLayer::addTouchItems(const GuideStep& step, const MenuCallback& cal
     if (step.elsewhere != ReachesTheScreen)
         Utils::addSpriteMenu(clearScreen(), clearScreen(), step.elsewhere == GoesOn ? callback : swallow,
                              step.elsewhereTag, visibleSize().centre(), content, ShadeZ);
-    for (const GuideShade& shade : step.shades)
-        if (shade.file)
-            Utils::addMenu(shade.file, "", "", swallow, 0, shade.place.onScreen(), content, ShadeZ);
     if (step.window)
         shadeAllBut(step.window->onScreen(), swallow);
     if (step.target)

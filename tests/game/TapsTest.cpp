@@ -2,6 +2,7 @@
 // acts on nothing that the first one opened or uncovered.
 
 #include "core/state/AchievementData.h"
+#include "core/ui/TouchShield.h"
 #include "economy/StoreLayer.h"
 #include "hub/CheckedLayer.h"
 #include "hub/LevelAddButton.h"
@@ -841,6 +842,42 @@ TEST_F(Closing, TheFloorTakesNoTapFromTheClosingUntilOvertimeIsBought)
     game->tap(seatFour);
     EXPECT_EQ(gameData().coins, 10000u) << "in overtime the seat is for sale again";
     EXPECT_EQ(game->saved(StoreKey::seatBought(1004)), 1);
+}
+
+TEST_F(Closing, TheStageIsClosedFromItsClosingUntilOvertimeIsBoughtAndTheFloorShieldFollows)
+{
+    onMap(20, 1, richEnoughForSeatFour);
+    toTimeOut(*game);
+    const auto* stage = runningScene()->childByTag<GameScene>(TAG_GAME_LAYER);
+    const TouchShield* floorShield = nullptr;
+    for (const Node* child : stage->children())
+        if (const auto* shield = dynamic_cast<const TouchShield*>(child))
+            floorShield = shield;
+    ASSERT_TRUE(floorShield);
+
+    // Frame by frame: the states that the stage went through, and the frames on which its shield disagreed.
+    std::vector<bool> closed{stage->isClosed()};
+    int disagreements = 0;
+    const auto watchUntil = [&](const std::function<bool()>& done) {
+        return game->waitUntil(
+            [&] {
+                if (stage->isClosed() != closed.back())
+                    closed.push_back(stage->isClosed());
+                disagreements += stage->isClosed() != floorShield->isUp();
+                return done();
+            },
+            60);
+    };
+
+    ASSERT_TRUE(watchUntil([&] { return game->find<OverTimeLayer>() != nullptr; }));
+    game->wait(0.6);
+    game->tapPicture("jsjs_jxan.png");
+    EXPECT_TRUE(watchUntil([&] { return !stage->isClosed(); })) << "overtime opens the stage";
+    // The overtime runs out before its first guest comes in.
+    GameScene::gTime = 0;
+    ASSERT_TRUE(watchUntil([&] { return game->find<ClosingLoseLayer>() != nullptr; }));
+    EXPECT_THAT(closed, ElementsAre(false, true, false, true));
+    EXPECT_EQ(disagreements, 0);
 }
 
 // Presses that something covers before they end

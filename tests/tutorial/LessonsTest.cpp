@@ -11,6 +11,7 @@
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
 #include "support/Progress.h"
+#include "tutorial/GuideSteps.h"
 #include "tutorial/NewGuideLayer.h"
 
 #include <algorithm>
@@ -22,21 +23,6 @@ namespace {
 constexpr Size narrow{640, 1136}, wide{852, 1136};
 const std::string secondSeat = StoreKey::seatBought(1002);
 const std::vector<int> firstOrder{5201, 5202, 5203, 5204, 5205, 5206, 5207, 5208, 5209};
-
-/// What a step leaves open, in design points that keep their distance from the middle of a wider screen. A
-/// side on an edge of the screen stays on its edge.
-struct Window {
-    float left = 0, bottom = 0, right = 640, top = 1136;
-
-    Rect onScreen() const
-    {
-        const float width = visibleSize().width;
-        const auto x = [&](float design) {
-            return design <= 0 ? 0 : design >= 640 ? width : Utils::setAbsolutePos(design, 0).x;
-        };
-        return {{x(left), bottom}, {x(right) - x(left), top - bottom}};
-    }
-};
 
 /// Points a little outside each side of the window that is not on an edge of the screen, from beyond one of
 /// its corners to beyond the other.
@@ -258,11 +244,10 @@ TEST_P(LessonsOnAnyScreen, StrayTapsNeverLeaveALessonWithoutAWayOn)
 
 TEST_P(LessonsOnAnyScreen, ATapOutsideTheWindowDoesNothing)
 {
-    // A step, a real control that it covers and, when it has shades, what it leaves open.
+    // A step, and a real control that it covers. Around a step's window, if it has one, nothing takes a tap.
     struct Covered {
         GUIDE_STATE step;
         Vec2 control;
-        std::optional<Window> window{};
     };
     const Covered firstOrder[] = {
         {GUIDE_MAP_2, {590, 1090}},
@@ -271,18 +256,18 @@ TEST_P(LessonsOnAnyScreen, ATapOutsideTheWindowDoesNothing)
         {GUIDE_COOK_2, {473, 324}},
         // The grill's tick, the first column of the shelf, the cook button, the guest, and the coins above
         // the shelf.
-        {GUIDE_COOK_3, {58, 612}, Window{.left = 378, .bottom = 266, .top = 366}},
-        {GUIDE_COOK_4, {473, 324}, Window{.right = 100}},
-        {GUIDE_COOK_5, {58, 612}, Window{.left = 425, .bottom = 209, .top = 276}},
-        {GUIDE_COOK_7, {48, 132}, Window{.bottom = 689, .right = 253}},
-        {GUIDE_COOK_8, {58, 612}, Window{.bottom = 656, .right = 190}},
+        {GUIDE_COOK_3, {58, 612}},
+        {GUIDE_COOK_4, {473, 324}},
+        {GUIDE_COOK_5, {58, 612}},
+        {GUIDE_COOK_7, {48, 132}},
+        {GUIDE_COOK_8, {58, 612}},
     };
     const auto probe = [&](const Covered& covered, std::vector<Vec2> points) {
         SCOPED_TRACE(formatText("step %d", covered.step));
         followLesson(*game, covered.step);
         points.push_back(Utils::setAbsolutePos(covered.control));
-        if (covered.window)
-            std::ranges::copy(justOutside(covered.window->onScreen()), std::back_inserter(points));
+        if (const GuideStep* step = tapStep(covered.step); step->window)
+            std::ranges::copy(justOutside(step->window->onScreen()), std::back_inserter(points));
         expectNothingHappensAt(points);
     };
 
@@ -290,12 +275,12 @@ TEST_P(LessonsOnAnyScreen, ATapOutsideTheWindowDoesNothing)
     for (const Covered& covered : firstOrder)
         probe(covered, {Utils::setAbsolutePos(588, 145), Utils::setAbsolutePos(320, 500)});
     playSeatLesson(GetParam());
-    probe({GUIDE_SEAT_1, {58, 612}, Window{.left = 249, .bottom = 671, .right = 375}}, {});
+    probe({GUIDE_SEAT_1, {58, 612}}, {});
     playPhoneLesson(GetParam());
-    probe({GUIDE_PHONE_2, {607, 1102}, Window{.left = 472, .top = 214}}, {});
-    probe({GUIDE_PHONE_4, {582, 897}, Window{.left = 280, .top = 315}}, {});
+    probe({GUIDE_PHONE_2, {607, 1102}}, {});
+    probe({GUIDE_PHONE_4, {582, 897}}, {});
     playBurntFoodLesson(GetParam());
-    probe({GUIDE_BURNT_1, {58, 612}, Window{.right = 123, .top = 218}}, {});
+    probe({GUIDE_BURNT_1, {58, 612}}, {});
 }
 
 TEST_F(Lessons, ADeedThatTheStepDoesNotWaitForLeavesItShowing)

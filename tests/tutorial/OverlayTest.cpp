@@ -25,6 +25,20 @@ protected:
                                      [this](MenuItem* sender) { senders.push_back(sender->tag()); });
     }
 
+    /// Where the step's shade pictures lie on the screen, a point inside their edges.
+    std::vector<Rect> shadesOf(const GuideStep& step, Node* overlay) const
+    {
+        std::vector<Rect> boxes;
+        for (const Sprite* picture : game->all<Sprite>(overlay))
+            if (std::ranges::any_of(step.shades, [&](const GuideShade& shade) {
+                    return shade.file && picture->frameName() == shade.file;
+                })) {
+                const Rect box = picture->worldBox();
+                boxes.push_back({box.origin + Vec2{1, 1}, {box.size.width - 2, box.size.height - 2}});
+            }
+        return boxes;
+    }
+
     int reachedTheScreen = 0;
     std::vector<int> senders;
 };
@@ -84,7 +98,7 @@ TEST_F(Overlay, AStepWithShadesLeavesOneWindowOpenWhereTheFingerPoints)
                 if (!step || !step->shades[0].file)
                     continue;
                 SCOPED_TRACE(formatText("step %d of skin %d, %.0f wide", id, mode, size.width));
-                show(id);
+                NewGuideLayer* overlay = show(id);
                 // Through the window, a touch reaches the screen, or the target that lies in it.
                 const auto passed = [&] { return reachedTheScreen + static_cast<int>(senders.size()); };
                 std::vector<Vec2> open;
@@ -110,6 +124,28 @@ TEST_F(Overlay, AStepWithShadesLeavesOneWindowOpenWhereTheFingerPoints)
                 });
                 EXPECT_EQ(shut, 0) << formatText("open from (%.0f, %.0f) to (%.0f, %.0f), but not all of it",
                                                  low.x, low.y, high.x, high.y);
+
+                // What looks open is what is open: no shade lies over it, and just beyond the last shut point
+                // of the grid past each of its sides that is not on the screen's edge, a shade begins.
+                const std::vector<Rect> shaded = shadesOf(*step, overlay);
+                const auto onAShade = [&](Vec2 point) {
+                    return std::ranges::any_of(shaded, [&](const Rect& box) { return box.contains(point); });
+                };
+                EXPECT_EQ(std::ranges::count_if(open, onAShade), 0) << "a shade lies over the window";
+                const Vec2 middle = (low + high) / 2.f;
+                const float past = spacing + 2;
+                std::vector<Vec2> beyond;
+                if (low.x > 1)
+                    beyond.emplace_back(low.x - past, middle.y);
+                if (high.x < size.width - 1)
+                    beyond.emplace_back(high.x + past, middle.y);
+                if (low.y > 1)
+                    beyond.emplace_back(middle.x, low.y - past);
+                if (high.y < size.height - 1)
+                    beyond.emplace_back(middle.x, high.y + past);
+                for (const Vec2 point : beyond)
+                    EXPECT_TRUE(onAShade(point))
+                        << formatText("(%.0f, %.0f), beyond the window, is not shaded", point.x, point.y);
             }
         }
     }

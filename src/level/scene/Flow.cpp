@@ -87,11 +87,6 @@ bool GameScene::init()
     return true;
 }
 
-bool GameScene::isClosed() const
-{
-    return closedFloor->isUp();
-}
-
 void GameScene::initSkin()
 {
     kitchenLayer = Layer::create();
@@ -192,7 +187,7 @@ void GameScene::closingStep()
         phone->putDown();
     // Closed here rather than when the overtime is decided: until then no lesson, pause, phone or guest may
     // start on top of the closing, and the goal mark that the closing reads and stamps must stay.
-    closedFloor->raise();
+    setClosed(true);
 
     const Action decide = call([this] { closingCallback(); });
     if (topLayer->childByTag(MoneyMark))
@@ -229,8 +224,17 @@ void GameScene::overTimeCallback(int choice)
         gTime = overtimeSeconds;
         schedule(&GameScene::timeStep, 1);
         scheduleSpawning(1);
-        closedFloor->lower();
+        setClosed(false);
     }
+}
+
+void GameScene::setClosed(bool value)
+{
+    closed = value;
+    if (closed)
+        closedFloor->raise();
+    else
+        closedFloor->lower();
 }
 
 void GameScene::closingCalculate()

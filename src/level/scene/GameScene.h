@@ -31,8 +31,8 @@ public:
 
     enum OverTimeChoice { OVERTIME_DECLINED = 0, OVERTIME_BOUGHT = 1 };
     void overTimeCallback(int choice);
-    /// Time is over and no overtime is running: the floor takes no tap.
-    bool isClosed() const;
+    /// Time is over and no overtime is running: no guest comes, and the floor takes no tap.
+    bool isClosed() const { return closed; }
     /// How a lesson ends: the player saw it through, and the host's banner comes back; or the closing of the
     /// level cut it short, and the banner stays hidden under the result.
     enum class LessonEnd { finished, cutShort };
@@ -124,6 +124,8 @@ private:
     /// Waits, after time is up, for the restaurant to empty.
     void timeCallbackStep();
     void closingStep();
+    /// Closes the stage, or opens it again for overtime. The floor's shield goes up and down with it.
+    void setClosed(bool value);
     void closingCallback();
     void closingCalculate();
     static bool hasGuestGoal() { return gameData().goalType == LEVEL_GOAL_PEOPLE; }
@@ -135,6 +137,8 @@ private:
 
     Layer* kitchenLayer = nullptr;
     Weak<ReadyLayer> readyLayer;
+    /// Time is over, and no overtime is running. Only `setClosed` changes it.
+    bool closed = false;
     /// Up while the stage is closed: no seat, lock or machine is bought or used behind the overtime offer and
     /// the result.
     TouchShield* closedFloor = nullptr;
