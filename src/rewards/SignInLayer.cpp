@@ -146,6 +146,7 @@ void SignInLayer::addEvent()
                                                 },
                                             .moved = [this](const Touch& touch) { dragPages(touch); },
                                             .ended = [this](const Touch& touch) { dropPages(touch); },
+                                            .cancelled = [this](const Touch&) { settlePages(); },
                                             .swallows = false},
                                            -2);
 }
@@ -170,6 +171,21 @@ void SignInLayer::dropPages(const Touch& touch)
     const float dx = touch.location.x - touchStart.x;
     if (std::abs(dx) > flipThreshold)
         pageIndex = std::clamp(pageIndex + (dx < 0 ? 1 : -1), 0, pageCount - 1);
+    turnToPage();
+}
+
+void SignInLayer::settlePages()
+{
+    // A drag that something else took, such as a dialog that came over the calendar, turns no page on its
+    // own: the pages go to the one that they stand nearest.
+    const auto nearest = std::ranges::min_element(
+        pageOffsetArr, {}, [this](float offset) { return std::abs(offset - pageHolder->x()); });
+    pageIndex = static_cast<int>(nearest - pageOffsetArr.begin());
+    turnToPage();
+}
+
+void SignInLayer::turnToPage()
+{
     pageHolder->run(moveTo(0.08f, {pageOffsetArr[pageIndex], pageHolder->y()}));
     showPageDots();
 }

@@ -58,6 +58,10 @@ private:
     void addEvent();
     void dragPages(const Touch& touch);
     void dropPages(const Touch& touch);
+    /// After a cancelled drag: to the page nearest to where the pages stand.
+    void settlePages();
+    /// Slides the pages to `pageIndex`, and lights its dot.
+    void turnToPage();
     void showPageDots();
     void inCallback() override;
     void outCallback() override;

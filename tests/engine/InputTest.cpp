@@ -325,6 +325,37 @@ TEST_F(List, ATouchWhileItVisiblyGlidesOnlyStopsIt)
     }
 }
 
+TEST_F(List, ADragThatIsCancelledStopsWhereItIsOrOnlyGoesBackToTheEndItIsPast)
+{
+    const struct {
+        const char* drag;
+        float by;
+        bool pastTheTop;
+    } cases[] = {{"up, within its ends", 30, false}, {"down, past its top", -30, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drag);
+        table->setContentOffset(table->minOffset());
+        Vec2 finger{150, 600};
+        director.touchBegan(finger);
+        for (int move = 0; move < 10; ++move) {
+            director.touchMoved(finger += Vec2{0, c.by});
+            frames(1);
+        }
+        director.touchCancelled();
+        const float cancelledAt = scrolled();
+        ASSERT_EQ(cancelledAt < 0, c.pastTheTop);
+        for (int frame = 0; frame < 60; ++frame) {
+            const float before = scrolled();
+            frames(1);
+            if (c.pastTheTop) {
+                ASSERT_TRUE(scrolled() >= before && scrolled() <= 0) << "it only goes back, to the top";
+            }
+        }
+        EXPECT_EQ(scrolled(), c.pastTheTop ? 0 : cancelledAt);
+        EXPECT_THAT(log, IsEmpty());
+    }
+}
+
 TEST_F(List, FollowsTheWheelUnlessAModalLayerCoversIt)
 {
     director.wheel({150, 600}, -1);

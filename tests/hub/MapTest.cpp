@@ -9,6 +9,7 @@
 #include "hub/LockPopupLayer.h"
 #include "hub/RemindInformation.h"
 #include "hub/TopInformation.h"
+#include "rewards/RouletteLayer.h"
 
 #include <glm/geometric.hpp>
 
@@ -110,6 +111,28 @@ TEST_F(Map, ATapOnlyStopsItWhileItVisiblyGlidesAndOpensOnceItStandsAtItsFoot)
         EXPECT_NE(game->find<CheckedLayer>(), nullptr);
         EXPECT_EQ(gameData().currentLevel, c.level);
     }
+}
+
+TEST_F(Map, ADragThatTheWheelComesOverStopsWhereItWas)
+{
+    onMap(savedAt(20));
+    const float before = screenYOf(20);
+    Vec2 finger{320, 300};
+    game->press(finger);
+    // The video that the player watched has ended, and the wheel comes by itself as the finger drags on.
+    game->host(R"({"cmd":"videoCallback"})");
+    while (!game->find<RouletteLayer>()) {
+        ASSERT_LT(finger.y, 1000) << "the wheel comes while the finger drags";
+        game->move(finger += Vec2{0, 8});
+    }
+    const float covered = screenYOf(20);
+    ASSERT_GT(covered - before, 50) << "the map followed the finger";
+
+    for (int moves = 0; moves < 5; ++moves)
+        game->move(finger += Vec2{0, 8});
+    game->release(finger);
+    game->wait(1);
+    EXPECT_EQ(screenYOf(20), covered);
 }
 
 TEST_F(Map, MarksTheNearestMilestoneWithinFiveLevels)

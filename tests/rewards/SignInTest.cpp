@@ -3,6 +3,7 @@
 #include "core/state/AchievementData.h"
 #include "economy/StoreLayer.h"
 #include "hub/LevelScene.h"
+#include "rewards/RouletteLayer.h"
 #include "rewards/SignInLayer.h"
 
 namespace zelvit::test {
@@ -188,6 +189,43 @@ TEST_F(SignIn, DraggingTurnsThePages)
         game->drag({320, 450}, {320 + dx, 450}, 0.2);
         game->wait(0.2);
         EXPECT_EQ(firstDayShown(), day);
+    }
+}
+
+TEST_F(SignIn, ADragThatTheWheelComesOverSettlesOnTheNearestPage)
+{
+    const struct {
+        const char* drag;
+        /// The finger moves 10 points to the left this often before the wheel comes.
+        int moves;
+        /// From the page of day 12 to that of day 23.
+        bool turns;
+    } cases[] = {{"short of half a page, though far enough to turn one on release", 8, false},
+                 {"past half a page", 28, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drag);
+        arrive(signedIn(11, 1250302));
+        game->waitFor<SignInLayer>();
+        ASSERT_EQ(firstDayShown(), "12");
+        const auto dayOne = [this] { return game->pictures("qd_day_box").front()->worldBox().centre().x; };
+        const auto litDot = [this] { return game->picture("qd_xyd_1.png")->worldBox().centre().x; };
+        const float restingDayOne = dayOne();
+        const float restingDot = litDot();
+
+        Vec2 finger{560, 450};
+        game->press(finger);
+        for (int move = 0; move < c.moves; ++move)
+            game->move(finger -= Vec2{10, 0});
+        game->host(R"({"cmd":"videoCallback"})");
+        ASSERT_TRUE(game->waitUntil([this] { return game->find<RouletteLayer>() != nullptr; }));
+        for (int move = 0; move < 3; ++move)
+            game->move(finger -= Vec2{10, 0});
+        game->release(finger);
+        game->wait(0.5);
+
+        EXPECT_EQ(firstDayShown(), c.turns ? "23" : "12");
+        EXPECT_FLOAT_EQ(dayOne(), restingDayOne - (c.turns ? 640.f : 0.f)) << "the pages rest on a page";
+        EXPECT_FLOAT_EQ(litDot(), restingDot + (c.turns ? 20.f : 0.f)) << "the dot of that page is lit";
     }
 }
 

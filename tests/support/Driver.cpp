@@ -54,6 +54,8 @@ private:
             game_.drag(from, to, number());
         } else if (name == "press") {
             game_.press(point());
+        } else if (name == "move") {
+            game_.move(point());
         } else if (name == "release") {
             game_.release(point());
         } else if (name == "wheel") {

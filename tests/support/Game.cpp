@@ -86,6 +86,7 @@ void Game::quit()
         return;
     missingInEarlierRuns_ = missing();
     director_.reset();
+    fingerDown_ = false;
     setHost(nullptr);
     resetProcessState();
     platform_.audio().stopMusic();
@@ -201,18 +202,30 @@ void Game::tapAt(float x, float y)
 void Game::press(Vec2 point)
 {
     running().touchBegan(point);
+    fingerDown_ = true;
+    frame();
+}
+
+void Game::move(Vec2 point)
+{
+    // As on a phone or with a mouse, the finger is only followed while it is down.
+    if (!fingerDown_)
+        throw std::runtime_error("no finger is down");
+    running().touchMoved(point);
     frame();
 }
 
 void Game::release(Vec2 point)
 {
     running().touchEnded(point);
+    fingerDown_ = false;
     frame();
 }
 
 void Game::drag(Vec2 from, Vec2 to, double seconds)
 {
     running().touchBegan(from);
+    fingerDown_ = false;
     const long count = std::max(framesIn(seconds), 1L);
     for (long i = 1; i <= count && director_; ++i) {
         if (from != to)

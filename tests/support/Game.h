@@ -98,6 +98,8 @@ public:
     void drag(Vec2 from, Vec2 to, double seconds);
     /// The finger goes down, then a frame. It stays down through what follows until `release`.
     void press(Vec2 point);
+    /// The finger, down since `press`, moves there, then a frame. Throws when no finger is down.
+    void move(Vec2 point);
     /// The finger comes up there, then a frame.
     void release(Vec2 point);
     /// The back key, or another key that the screens may take for it; then a frame.
@@ -184,6 +186,8 @@ private:
     bool syncsToDisk_;
     Machine* machine_;
     long long frames_ = 0;
+    /// Between `press` and `release`.
+    bool fingerDown_ = false;
     std::vector<std::string> missingInEarlierRuns_;
     std::size_t missingReported_ = 0;
 };

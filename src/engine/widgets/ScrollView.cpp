@@ -36,7 +36,7 @@ ScrollView::ScrollView(Size viewSize) : container_(Node::create())
                 if (!dragging_)
                     tapped(touch.location);
             },
-        .cancelled = [this](const Touch&) { held_ = false; },
+        .cancelled = [this](const Touch&) { letGo(); },
         .wheel =
             [this](Vec2 point, float notches) {
                 if (!containsWorldPoint(point))
@@ -110,6 +110,14 @@ void ScrollView::drag(const Touch& touch)
     if (clamped(contentOffset()) != contentOffset())
         moved *= overpullShare;
     draggedThisFrame_ += moveContentTo(contentOffset() + moved);
+}
+
+void ScrollView::letGo()
+{
+    // The finger's speed is not the content's to keep: what took the touch, such as a dialog that came over
+    // the view, wants it to stand. Content pulled past an end still goes back to that end, and no further.
+    held_ = false;
+    velocity_ = draggedThisFrame_ = {0, 0};
 }
 
 void ScrollView::glide(float seconds)

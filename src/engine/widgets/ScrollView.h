@@ -1,5 +1,6 @@
 // A window onto a larger container that can be dragged, flung and turned with the wheel. The position is that
-// of the window's bottom left corner. A drag may start on a button inside, which then does not fire.
+// of the window's bottom left corner. A drag may start on a button inside, which then does not fire. A drag
+// that is cancelled, as by a dialog that comes over the view, leaves the content standing where it is.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -56,6 +57,8 @@ protected:
 private:
     bool grab(const Touch& touch);
     void drag(const Touch& touch);
+    /// The touch was cancelled: the content stops where it stands, with no speed.
+    void letGo();
     void glide(float seconds);
     struct Step {
         Vec2 offset;
