@@ -5,15 +5,15 @@
 // first one changed. It is second when it begins less than `secondTapSeconds` after a tap and within
 // `secondTapPoints` of it. A change is the tap's when its handlers made it, or when it asked for the scene
 // change that made it; what a clock (an action, a timer) shows or takes away is no tap's. The second tap goes
-// to nobody in three cases:
-// - What would take it was shown by the first tap, and would also take a touch where the first one landed:
-//   it opened, or was rebuilt or made visible, under the finger. An item counts on its own, as well as with
-//   its menu.
-// - What would take it was shown by the first tap, and what took the first tap has gone or been hidden: it
-//   took that one's place.
-// - The first tap sent away a node that covers, such as a dialog, and it has left the scene.
-// Only listeners that swallow the touch are judged: one that lets it go on, as the restaurant's floor does,
-// takes every tap.
+// to nobody when:
+// - what would take it was shown by the first tap, and would also take a touch where the first one landed:
+//   it opened, or was rebuilt or made visible, under the finger;
+// - what would take it was shown by the first tap, and what took the first tap has gone or been hidden: it
+//   took that one's place;
+// - the first tap sent away a node that covers, such as a dialog, and that node has left the scene;
+// - or a screen said that the first tap changed what lies under the finger (`refuseSecondTap`).
+// What would take a touch is the first listener that would swallow it, down to the item of a menu. One that
+// lets the touch go on is never taken for new: it hears a second tap unless that tap goes to nobody.
 #pragma once
 
 #include "engine/input/Touch.h"
