@@ -117,51 +117,81 @@ TEST_F(Input, HiddenPagesTakeNoTouchAndTheirActionsWait)
 
 TEST_F(Input, TheSecondTapActsOnNothingThatTheFirstChanged)
 {
-    // The first tap is on a button of 100 x 100 at (300, 300); the second comes some frames later.
+    // The first tap is on a button of 100 x 100 at (300, 300), in a menu that also holds a hidden one at
+    // (400, 300); the second comes some frames later.
+    struct Placed {
+        Menu* tapped;
+        MenuItem* spare;
+        /// A menu of its own at (300, 300), hidden.
+        Menu* hidden;
+    };
     struct Case {
         const char* name;
-        /// Given the button tapped, and a hidden one at the same place.
-        std::function<void(Menu& tapped, Menu& hidden)> first;
+        std::function<void(Placed&)> first;
         int framesApart;
         Vec2 second;
         bool taken;
+        /// What the first tap does is done on the next frame by a clock, not by the tap.
+        bool byClock = false;
     };
-    const auto mark = [this](Menu&, Menu&) { director.input().refuseSecondTap(); };
+    const auto mark = [this](Placed&) { director.input().refuseSecondTap(); };
+    const auto rebuild = [this](Placed& placed) {
+        placed.tapped->removeFromParent();
+        add(Menu::create(item("new")), {300, 300});
+    };
+    const auto openCover = [this](Placed&) { listening(add(Layer::create(), {}, 5), "cover", true); };
     const Case cases[] = {
         {"marked, again at once", mark, 6, {300, 300}, false},
         {"marked, at the edge of the reach, just before half a second", mark, 29, {450, 300}, false},
         {"marked, beyond the reach", mark, 6, {300, 451}, true},
         {"marked, half a second later", mark, 30, {300, 300}, true},
-        {"on what stayed as it was", [](Menu&, Menu&) {}, 6, {300, 300}, true},
-        {"on a cover it opened, away from the first",
-         [this](Menu&, Menu&) { listening(add(Layer::create(), {}, 5), "cover", true); },
-         20,
-         {400, 400},
-         false},
-        {"on a button it rebuilt in place",
-         [this](Menu& tapped, Menu&) {
-             tapped.removeFromParent();
-             add(Menu::create(item("new")), {300, 300});
-         },
-         6,
-         {300, 300},
-         false},
+        {"on what stayed as it was", [](Placed&) {}, 6, {300, 300}, true},
+        {"on a cover it opened, away from the first", openCover, 20, {400, 400}, false},
+        {"on a cover that a clock opened", openCover, 20, {400, 400}, true, true},
+        {"on a button it rebuilt in place", rebuild, 6, {300, 300}, false},
+        {"on a button that a clock rebuilt in place", rebuild, 6, {300, 300}, true, true},
         {"on a button it showed in place",
-         [](Menu&, Menu& hidden) { hidden.setVisible(true); },
+         [](Placed& placed) { placed.hidden->setVisible(true); },
          6,
          {320, 280},
          false},
         {"on a button it opened away from the finger, in place of the one tapped",
-         [this](Menu& tapped, Menu&) {
-             tapped.setVisible(false);
+         [this](Placed& placed) {
+             placed.tapped->setVisible(false);
              add(Menu::create(item("new")), {400, 300});
          },
          6,
          {400, 300},
          false},
         {"on a button it opened away from the finger",
-         [this](Menu&, Menu&) {
+         [this](Placed&) {
              add(Menu::create(item("new")), {400, 300});
+         },
+         6,
+         {400, 300},
+         true},
+        {"on an item it added to the menu, in place",
+         [this](Placed& placed) { placed.tapped->addChild(item("new")); },
+         6,
+         {300, 300},
+         false},
+        {"on an item it showed in the menu, in place of the one tapped",
+         [](Placed& placed) {
+             placed.tapped->item()->setVisible(false);
+             placed.spare->setVisible(true);
+         },
+         6,
+         {400, 300},
+         false},
+        {"on an item it showed in the menu, beside the one tapped",
+         [](Placed& placed) { placed.spare->setVisible(true); },
+         6,
+         {400, 300},
+         true},
+        {"on a button of a page it opened away from the finger, which swallows nothing",
+         [this](Placed&) {
+             Node* page = listening(add(Node::create(), {}, 5), "page");
+             add(Menu::create(item("tile")), {400, 300}, 0, page);
          },
          6,
          {400, 300},
@@ -170,15 +200,20 @@ TEST_F(Input, TheSecondTapActsOnNothingThatTheFirstChanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         listening(add(Node::create(), {}, -1), "below");
-        Menu* hidden = add(Menu::create(item("shown")), {300, 300}, 5);
-        hidden->setVisible(false);
-        Menu* first = nullptr;
-        first = add(Menu::create(create<MenuItem>([&](MenuItem*) {
-                        note("first")();
-                        c.first(*first, *hidden);
-                    })),
-                    {300, 300});
-        first->item()->setSize({100, 100});
+        Placed placed{nullptr, item("spare"), add(Menu::create(item("shown")), {300, 300}, 5)};
+        placed.hidden->setVisible(false);
+        placed.tapped = add(Menu::create(create<MenuItem>([&](MenuItem*) {
+                                note("first")();
+                                if (c.byClock)
+                                    scene->run(call([&] { c.first(placed); }));
+                                else
+                                    c.first(placed);
+                            })),
+                            {300, 300});
+        placed.tapped->item()->setSize({100, 100});
+        placed.spare->setPosition({100, 0});
+        placed.spare->setVisible(false);
+        placed.tapped->addChild(placed.spare);
         tap({300, 300});
         frames(c.framesApart);
         log.clear();
@@ -189,28 +224,66 @@ TEST_F(Input, TheSecondTapActsOnNothingThatTheFirstChanged)
     }
 }
 
-TEST_F(Input, WhatAClosingUncoversTakesNoSecondTapOfThePressThatBeganIt)
+TEST_F(Input, TheSecondTapActsOnNothingOnTheSceneThatTheFirstAskedFor)
 {
-    // The cover slides away for 12 frames after the tap that closes it; the press in between, which it
-    // swallows, does not count as the one that closed it.
+    // Each scene has a button of 100 x 100 at (300, 300); the first's replaces the scene with the next.
+    const auto sceneWith = [](Menu* menu) {
+        Scene* made = Scene::create();
+        menu->setPosition({300, 300});
+        menu->item()->setSize({100, 100});
+        made->addChild(menu);
+        return made;
+    };
+    for (const bool byClock : {false, true}) {
+        SCOPED_TRACE(byClock ? "asked for by a clock" : "asked for by the tap");
+        const auto change = [&] { director.replaceScene(sceneWith(Menu::create(item("new")))); };
+        director.replaceScene(sceneWith(Menu::create(
+            create<MenuItem>([&](MenuItem*) { byClock ? runningScene()->run(call(change)) : change(); }))));
+        frames(1);
+        tap({300, 300});
+        frames(6);
+        tap({300, 300});
+        EXPECT_EQ(!log.empty(), byClock) << testing::PrintToString(log);
+        log.clear();
+        frames(60);
+    }
+}
+
+TEST_F(Input, WhatACoverUncoversTakesNoSecondTapOfThePressThatSentItAway)
+{
+    // A cover takes a tap at (300, 300), and another 6 frames later, and leaves 12 frames after the first;
+    // the tap again comes some frames after the first.
     const struct {
         const char* name;
-        int framesAfterTheClose;
+        /// What the first tap does to the cover.
+        void (*first)(InputDispatcher&, Layer& cover);
+        int framesApart;
         bool taken;
-    } cases[] = {{"once it has gone", 18, false},
-                 {"half a second after the closing press, though soon after another", 31, true}};
+    } cases[] = {
+        {"sent away by the tap, once it has gone",
+         [](InputDispatcher& input, Layer& cover) { input.beginsToSendAway(cover); }, 18, false},
+        {"sent away by the tap, half a second after it, though soon after the other",
+         [](InputDispatcher& input, Layer& cover) { input.beginsToSendAway(cover); }, 31, true},
+        {"removed by the tap", [](InputDispatcher&, Layer& cover) { cover.removeFromParent(); }, 18, false},
+        {"gone by itself", [](InputDispatcher&, Layer&) {}, 18, true},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         listening(add(Node::create(), {}, -1), "below");
         Layer* cover = add(Layer::create(), {}, 5);
-        cover->addTouchListener(swallowEverything());
+        bool tapped = false;
+        cover->addTouchListener({.began =
+                                     [&](const Touch&) {
+                                         if (!std::exchange(tapped, true))
+                                             c.first(director.input(), *cover);
+                                         return true;
+                                     },
+                                 .covers = true});
+        cover->run(sequence(delay(0.2f), removeSelf()));
         tap({300, 300});
-        director.input().beginsToSendAway(*cover);
         frames(6);
         tap({300, 300});
-        frames(6);
-        cover->removeFromParent();
-        frames(c.framesAfterTheClose - 12);
+        frames(c.framesApart - 6);
         tap({300, 300});
         EXPECT_EQ(!log.empty(), c.taken);
         log.clear();

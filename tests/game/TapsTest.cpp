@@ -1,6 +1,7 @@
 // Taps that come too soon: on a dialog that is still sliding in, and the second tap of a double tap, which
 // acts on nothing that the first one opened or uncovered.
 
+#include "core/sound/Sounds.h"
 #include "core/state/AchievementData.h"
 #include "core/ui/TouchShield.h"
 #include "economy/StoreLayer.h"
@@ -12,6 +13,7 @@
 #include "level/dialogs/ClosingWinLayer.h"
 #include "level/dialogs/NoWaitUnlock.h"
 #include "level/dialogs/OverTimeLayer.h"
+#include "level/dialogs/PauseLayer.h"
 #include "level/dialogs/ReadyLayer.h"
 #include "level/scene/GameScene.h"
 #include "rewards/AchievementLayer.h"
@@ -1013,6 +1015,47 @@ TEST_F(Retry, TwoStagesChosenInQuickSuccessionAreBothChosen)
     game->wait(0.1);
     game->tap(game->picture("xg_bq_2_"));
     EXPECT_EQ(gameData().currentStage, 2u);
+}
+
+TEST_F(Retry, APauseEatenByTheReadyBannerActsWhenTappedAgainOnceItHasGone)
+{
+    const Vec2 pause{607, 1102};
+    const auto toBanner = [this] {
+        onMap(12, 1, {});
+        enterStage(*game, 12, 1);
+        game->waitFor<ReadyLayer>(10, 0);
+    };
+    toBanner();
+    const double start = game->secondsPlayed();
+    game->waitUntil([this] { return !game->find<ReadyLayer>(); });
+    const double gone = game->secondsPlayed() - start;
+
+    for (const auto& [before, after] : {std::pair(0.1, 0.2), std::pair(0.2, 0.1)}) {
+        SCOPED_TRACE(formatText("%.1f s before the banner goes and %.1f s after", before, after));
+        toBanner();
+        game->wait(gone - before);
+        ASSERT_TRUE(game->find<ReadyLayer>());
+        game->tap(pause);
+        game->wait(before + after - 2 * frameSeconds);
+        ASSERT_FALSE(game->find<ReadyLayer>());
+        EXPECT_FALSE(game->find<PauseLayer>()) << "the banner takes the first tap";
+        game->tap(pause);
+        EXPECT_TRUE(game->waitUntil([this] { return game->find<PauseLayer>(); }, 1)) << "the tap again";
+    }
+}
+
+TEST_F(Retry, ATileOfTheRecipeBookClicksRightAfterItsTabIsChosen)
+{
+    onMap(40, 1, {});
+    toRecipeBook(*game);
+    game->tap(Vec2{245.5f, 856});
+    game->wait(1);
+    beginCounting();
+    game->tap(Vec2{96.5f, 856});
+    ASSERT_THAT(outcome().sounds, ElementsAre(Sfx::click)) << "the first tab shows its page";
+    game->wait(0.15);
+    game->tap(Vec2{124, 750});
+    EXPECT_THAT(outcome().sounds, ElementsAre(Sfx::click)) << "the tile, 110 points from the tab";
 }
 
 TEST_F(Retry, ASecondBackWithinHalfASecondDoesNothingAndALaterOneActs)

@@ -15,7 +15,7 @@ bool TouchShield::init()
 {
     addTouchListener({.began = [this](const Touch& touch) { return takes(touch.location); },
                       .wheel = [this](Vec2 point, float) { return takes(point); },
-                      .wantsAt = [this](Vec2 point) { return takes(point); }});
+                      .takerAt = [this](Vec2 point) -> Node* { return takes(point) ? this : nullptr; }});
     return true;
 }
 

@@ -53,15 +53,25 @@ bool isShown(const Node& node)
     return true;
 }
 
-/// Something in the tree would take a touch at the point.
-bool wantsAt(const Node& tree, Vec2 point)
+/// Which node of the listener's would take a touch at the point, asked without acting; null where the
+/// listener would not want it.
+Node* takerAt(const TouchListener& listener, Vec2 point)
 {
-    Listeners listeners;
-    collect(tree, point, true, listeners);
-    return std::ranges::any_of(listeners, [&](const auto& listener) {
-        const TouchHandlers& handlers = listener->handlers;
-        return isActive(*listener) && handlers.began && (!handlers.wantsAt || handlers.wantsAt(point));
-    });
+    const TouchHandlers& handlers = listener.handlers;
+    if (!isActive(listener) || !handlers.began)
+        return nullptr;
+    return handlers.takerAt ? handlers.takerAt(point) : listener.owner();
+}
+
+/// What would take a touch at the point and keep it from those below: of the listeners that swallow, the
+/// first that would want it.
+Node* takerAt(const Node& scene, Vec2 point)
+{
+    for (const auto& listener : listenersAt(scene, point))
+        if (listener->handlers.swallows)
+            if (Node* taker = takerAt(*listener, point))
+                return taker;
+    return nullptr;
 }
 
 void sendKey(Node& node, Key key)
@@ -78,17 +88,20 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
 {
     cancelTouch();
     touch_ = {point, point, point};
+    touchPress_ = ++presses_;
     while (!recent_.empty() && !isWithinSecondTap(recent_.front().press.seconds))
         recent_.pop_front();
-    std::erase_if(refused_, [&](const Press& press) { return !isWithinSecondTap(press.seconds); });
-    const bool refused =
-        std::ranges::any_of(refused_, [&](const Press& press) { return isSecondTapOf(press, point); });
-    const std::uint64_t cancellations = cancellations_;
-    const auto stillOn = [&] { return cancellations_ == cancellations; };
-    recent_.push_back({Press{point, seconds_, ++presses_}, {}});
+    std::erase_if(sentAway_, [&](const SentAway& sent) { return !sent.cover || !recent(sent.press); });
+    const bool refused = std::ranges::any_of(recent_, [&](const Recent& recent) {
+        return recent.refusesSecondTap && isSecondTapOf(recent.press, point);
+    });
+    recent_.push_back({.press = {point, seconds_, touchPress_}});
     if (refused)
         return;
 
+    const std::uint64_t cancellations = cancellations_;
+    const auto stillOn = [&] { return cancellations_ == cancellations; };
+    const Acting acting(*this, touchPress_);
     const Node* swallower = nullptr;
     for (const auto& listener : listenersAt(scene, point)) {
         const TouchHandlers& handlers = listener->handlers;
@@ -97,10 +110,10 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
         const Node* owner = listener->owner();
         if (swallower && !(handlers.watchesDescendants && swallower->isDescendantOf(*owner)))
             continue;
-        // What would take the touch is asked without acting whether it would: if it came with a recent tap,
-        // the touch goes to nobody.
-        if (handlers.swallows && (!handlers.wantsAt || handlers.wantsAt(point)) &&
-            isNewTo(*listener, point)) {
+        // What would take the touch is asked without acting whether it came with a recent tap: then the touch
+        // goes to nobody.
+        Node* taker = handlers.swallows ? takerAt(*listener, point) : nullptr;
+        if (taker && cameWithRecentTap(scene, *taker, point)) {
             cancelTouch();
             return;
         }
@@ -112,36 +125,44 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
         claimants_.push_back(listener);
         if (handlers.swallows && !swallower) {
             swallower = owner;
-            recent_.back().taker = listener->owner();
+            recent_.back().taker = taker ? taker : listener->owner();
             recent_.back().taken = true;
         }
     }
 }
 
+InputDispatcher::Recent* InputDispatcher::recent(std::uint64_t press)
+{
+    const auto found =
+        std::ranges::find(recent_, press, [](const Recent& recent) { return recent.press.number; });
+    return press == 0 || found == recent_.end() ? nullptr : &*found;
+}
+
 void InputDispatcher::refuseSecondTap()
 {
-    if (!recent_.empty())
-        refused_.push_back(recent_.back().press);
+    if (Recent* press = recent(acting_))
+        press->refusesSecondTap = true;
 }
 
 void InputDispatcher::beginsToSendAway(Node& cover)
 {
-    for (const auto& listener : cover.touchListeners())
-        if (listener->handlers.covers && !listener->sentAwayBy && !recent_.empty())
-            listener->sentAwayBy = recent_.back().press;
+    const bool known =
+        std::ranges::any_of(sentAway_, [&](const SentAway& each) { return each.cover == &cover; });
+    if (cover.covers() && !known && recent(acting_))
+        sentAway_.push_back({&cover, acting_});
 }
 
 void InputDispatcher::uncovered(const Node& cover)
 {
-    for (const auto& listener : cover.touchListeners()) {
-        if (!listener->handlers.covers)
-            continue;
-        if (listener->sentAwayBy)
-            refused_.push_back(*listener->sentAwayBy);
-        else if (!recent_.empty())
-            refused_.push_back(recent_.back().press);
-        return;
+    std::uint64_t press = acting_;
+    if (const auto sent =
+            std::ranges::find_if(sentAway_, [&](const SentAway& each) { return each.cover == &cover; });
+        sent != sentAway_.end()) {
+        press = sent->press;
+        sentAway_.erase(sent);
     }
+    if (Recent* by = recent(press))
+        by->refusesSecondTap = true;
 }
 
 bool InputDispatcher::isWithinSecondTap(double since) const
@@ -157,7 +178,7 @@ bool InputDispatcher::isSecondTapOf(const Press& press, Vec2 point) const
            glm::distance(point, press.point) <= secondTapPoints;
 }
 
-bool InputDispatcher::isNewTo(const TouchListener& listener, Vec2 point) const
+bool InputDispatcher::cameWithRecentTap(const Node& scene, const Node& taker, Vec2 point) const
 {
     // The press being handled is the last of the recent ones.
     return std::any_of(recent_.begin(), std::prev(recent_.end()), [&](const Recent& recent) {
@@ -165,11 +186,15 @@ bool InputDispatcher::isNewTo(const TouchListener& listener, Vec2 point) const
         if (!isSecondTapOf(press, point))
             return false;
         const Node* shown = nullptr;
-        for (const Node* node = listener.owner(); node; node = node->parent())
-            if (node->shownSince() == press.number)
+        for (const Node* node = &taker; node; node = node->parent())
+            if (node->shownByPress() == press.number)
                 shown = node;
-        return shown &&
-               (wantsAt(*shown, press.point) || (recent.taken && (!recent.taker || !isShown(*recent.taker))));
+        if (!shown)
+            return false;
+        const Node* there = takerAt(scene, press.point);
+        const bool underIt = there && (there == shown || there->isDescendantOf(*shown));
+        const bool inPlaceOfItsTaker = recent.taken && (!recent.taker || !isShown(*recent.taker));
+        return underIt || inPlaceOfItsTaker;
     });
 }
 
@@ -187,6 +212,7 @@ void InputDispatcher::touchEnded(Vec2 point)
         touchMoved(point);
     // One by one, so that those still to hear it hear it cancelled when a listener cancels it.
     const std::uint64_t cancellations = cancellations_;
+    const Acting acting(*this, touchPress_);
     while (!claimants_.empty() && cancellations_ == cancellations) {
         const Ref<TouchListener> listener = claimants_.front();
         claimants_.erase(claimants_.begin());
@@ -211,11 +237,12 @@ void InputDispatcher::takeTouchFromDescendants(const Node& node)
     notify(losers, &TouchHandlers::cancelled);
 }
 
-void InputDispatcher::notify(const Listeners& listeners, Phase phase) const
+void InputDispatcher::notify(const Listeners& listeners, Phase phase)
 {
     // A listener may cancel the touch, as a dialog that it opens does: the others then hear it cancelled,
     // and no more.
     const std::uint64_t cancellations = cancellations_;
+    const Acting acting(*this, touchPress_);
     for (const auto& listener : listeners) {
         if (phase != &TouchHandlers::cancelled && cancellations_ != cancellations)
             return;

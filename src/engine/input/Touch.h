@@ -6,9 +6,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace engine {
+
+class Node;
 
 /// All points are in the visible area.
 struct Touch {
@@ -42,9 +43,10 @@ struct TouchHandlers {
     /// A turn of the mouse wheel (positive: away from the player). Answering true keeps it from the nodes
     /// below.
     std::function<bool(Vec2 point, float notches)> wheel{};
-    /// Answers, without acting, whether the listener would want a touch at the point. Without it, it would
-    /// anywhere.
-    std::function<bool(Vec2 point)> wantsAt{};
+    /// Answers, without acting, which node would take a touch at the point: the listener's node or one of its
+    /// descendants, as a menu's item; null where the listener would not want the touch. Without it, the
+    /// listener's node would take a touch anywhere.
+    std::function<Node*(Vec2 point)> takerAt{};
     /// A touch that this listener wants goes to nobody after it.
     bool swallows = true;
     /// Also offered the touches that the node's descendants swallow, as a scroll view needs.
@@ -56,8 +58,6 @@ struct TouchHandlers {
 
 /// Handlers that take every touch and do nothing with it: what makes a layer modal. They cover.
 TouchHandlers swallowEverything();
-
-class Node;
 
 /// A node's registered handlers. They hear touches while the node is in the running scene.
 class TouchListener : public Object {
@@ -71,8 +71,6 @@ public:
 
     const TouchHandlers handlers;
     const int priority;
-    /// For a listener that covers: the press that began to send its node away, if one did.
-    std::optional<Press> sentAwayBy;
 
 private:
     Weak<Node> owner_;

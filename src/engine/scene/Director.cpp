@@ -66,8 +66,10 @@ bool Director::isSceneChangePending() const
 
 void Director::pushScene(Scene* scene)
 {
-    if (scene)
+    if (scene) {
         stack_.emplace_back(scene);
+        sceneChangedBy_ = input_.actingPress();
+    }
 }
 
 void Director::popScene()
@@ -75,6 +77,7 @@ void Director::popScene()
     if (!stack_.empty()) {
         keepForFrame(stack_.back());
         stack_.pop_back();
+        sceneChangedBy_ = input_.actingPress();
     }
 }
 
@@ -88,6 +91,8 @@ void Director::replaceScene(Scene* scene)
 
 void Director::changeScene()
 {
+    // What the new scene shows is the doing of the press that asked for it, if one did.
+    const InputDispatcher::Acting acting(input_, std::exchange(sceneChangedBy_, 0));
     while (isSceneChangePending()) {
         input_.cancelTouch();
         if (running_) {

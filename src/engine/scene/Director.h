@@ -93,6 +93,8 @@ private:
 
     std::vector<Ref<Scene>> stack_;
     Ref<Scene> running_;
+    /// The press that asked for the scene change to come, or 0.
+    std::uint64_t sceneChangedBy_ = 0;
 
     double frameInterval_ = 1.0 / 60;
     double unspentTime_ = 0;

@@ -159,12 +159,18 @@ TouchListener* Node::addTouchListener(TouchHandlers handlers, int fixedPriority)
         engine::create<TouchListener>(*this, std::move(handlers), fixedPriority));
 }
 
+bool Node::covers() const
+{
+    return std::ranges::any_of(touchListeners_,
+                               [](const auto& listener) { return listener->handlers.covers; });
+}
+
 // The hooks may add and remove nodes, so these walk a copy of the children and skip what has been dealt with.
 
 void Node::setVisible(bool visible)
 {
     if (visible && !visible_)
-        shownSince_ = director().input().pressesBegun();
+        shownByPress_ = director().input().actingPress();
     visible_ = visible;
 }
 
@@ -173,7 +179,7 @@ void Node::enter()
     if (running_ || (parent_ && !parent_->running_))
         return;
     running_ = true;
-    shownSince_ = director().input().pressesBegun();
+    shownByPress_ = director().input().actingPress();
     onEnter();
     for (const auto& child : std::vector(children_))
         if (child->parent_ == this)
@@ -198,7 +204,8 @@ void Node::exit()
     for (const auto& child : std::vector(children_))
         child->exit();
     onExit();
-    director().input().uncovered(*this);
+    if (covers())
+        director().input().uncovered(*this);
 }
 
 void Node::cleanUp()

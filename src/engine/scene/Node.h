@@ -78,9 +78,9 @@ public:
 
     bool isVisible() const { return visible_; }
     void setVisible(bool visible);
-    /// The number of presses that had begun when the node last entered the scene or was made visible: it
-    /// came with the last of them.
-    std::uint64_t shownSince() const { return shownSince_; }
+    /// The press that showed the node when it last entered the scene or was made visible, by its number;
+    /// 0 when no press did, as when a clock showed it.
+    std::uint64_t shownByPress() const { return shownByPress_; }
 
     /// 0 to 255.
     int opacity() const { return opacity_; }
@@ -167,6 +167,8 @@ public:
     /// hidden.
     TouchListener* addTouchListener(TouchHandlers handlers, int fixedPriority = 0);
     const std::vector<Ref<TouchListener>>& touchListeners() const { return touchListeners_; }
+    /// One of its listeners covers what lies below.
+    bool covers() const;
     /// True for points where the node hides its descendants, which then take no touch there.
     virtual bool clipsPoint(Vec2 /*worldPoint*/) const { return false; }
     /// Every node of the running scene hears keys.
@@ -227,7 +229,7 @@ private:
     bool cascadesColor_ = false;
     bool running_ = false;
     bool appeared_ = false;
-    std::uint64_t shownSince_ = 0;
+    std::uint64_t shownByPress_ = 0;
     /// Spares the scheduler a search for the many nodes that never had an action or a timer.
     bool knownToScheduler_ = false;
 

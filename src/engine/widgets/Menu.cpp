@@ -139,7 +139,7 @@ Menu::Menu(MenuItem* item)
             },
         .cancelled = [this](const Touch&) { press(nullptr); },
         .wheel = [this](Vec2 point, float) { return itemAt(point) && !isInScrollView(this); },
-        .wantsAt = [this](Vec2 point) { return itemAt(point) != nullptr; },
+        .takerAt = [this](Vec2 point) -> Node* { return itemAt(point); },
     });
 }
 

@@ -48,7 +48,7 @@ ScrollView::ScrollView(Size viewSize) : container_(Node::create())
                             (direction_ == Direction::Horizontal ? Vec2{distance, 0} : Vec2{0, -distance})));
                 return true;
             },
-        .wantsAt = [this](Vec2 point) { return containsWorldPoint(point); },
+        .takerAt = [this](Vec2 point) -> Node* { return containsWorldPoint(point) ? this : nullptr; },
         .watchesDescendants = true,
     });
     schedule(&ScrollView::glide);
