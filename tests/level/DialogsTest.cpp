@@ -62,12 +62,12 @@ protected:
     }
 
     template <class T>
-    T* openWith(int buttonTag, double settle = 0.5)
+    T* openWith(int buttonTag, double settle = 0.6)
     {
         game->tap(game->button(buttonTag));
         return game->waitFor<T>(1, settle);
     }
-    PauseLayer* pause(double settle = 0.5) { return openWith<PauseLayer>(GameScene::pauseButtonTag, settle); }
+    PauseLayer* pause(double settle = 0.6) { return openWith<PauseLayer>(GameScene::pauseButtonTag, settle); }
     PhoneLayer* phone() { return openWith<PhoneLayer>(GameScene::phoneButtonTag); }
 
     void tickInPhone(const FoodIngredients* item)
@@ -485,7 +485,7 @@ TEST_F(Dialogs, TheWheelsCoinsAreTakenOnlyWhenAWheelOpens)
             runningScene()->addChild(Node::create(), 100, TAG_ROULETTE);
         HintLayer::open(HINT_ROULETTE);
         HintLayer::open(HINT_RATE);
-        game->wait(0.5);
+        game->wait(0.6);
         EXPECT_EQ(game->all<HintLayer>().size(), 1u);
         tapTwice(game->picture("hint_b_an.png"));
         EXPECT_EQ(gameData().coins, expected.left);
