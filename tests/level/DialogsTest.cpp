@@ -165,6 +165,22 @@ TEST_F(Dialogs, NothingDuringThePauseDialogsSlidesLeavesTheGameFrozen)
     }
 }
 
+TEST_F(Dialogs, ThePauseHoldsTheWorldFromItsLandingThoughItTakesNoTapYet)
+{
+    play();
+    pause(0.3);
+    ASSERT_TRUE(game->find<PauseLayer>()->isArriving());
+    game->background();
+    game->foreground();
+    const int clock = GameScene::gTime;
+    game->wait(1.5);
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_EQ(GameScene::gTime, clock);
+    game->tapAt(526, 803);
+    game->wait(0.5);
+    EXPECT_FALSE(director().isPaused());
+}
+
 TEST_F(Dialogs, APrizeFromTheHostWaitsForThePauseToEndAndOpensOnceWhereverThatLeads)
 {
     const struct {

@@ -33,7 +33,7 @@ void Arrival::enter()
     popping_.clear();
     shownAt_.reset();
     if (isRunning())
-        onEnter();
+        lookEachFrame();
 }
 
 void Arrival::popIn(Node* node)
@@ -58,7 +58,7 @@ void Arrival::onEnter()
 {
     if (life_ != Life::Entering)
         return;
-    shownAt_ = clock();
+    shownAt_.reset();
     lookEachFrame();
 }
 
@@ -83,6 +83,9 @@ void Arrival::lookEachFrame()
         self->looking_ = false;
         if (self->life_ != Life::Entering || !self->isRunning())
             return;
+        // Posted work runs at the start of a frame, which draws the owner.
+        if (!self->shownAt_)
+            self->shownAt_ = clock();
         self->settle();
         if (self->life_ == Life::Entering)
             self->lookEachFrame();

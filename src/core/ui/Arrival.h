@@ -23,8 +23,9 @@ public:
     /// short by a closing.
     static Arrival* addTo(Node* owner, std::function<void()> arrived);
 
-    /// An entrance begins: the half second counts from now, or from when the owner joins the running scene,
-    /// the first frame on which it is drawn. It ends once the owner has landed and its pop-ins have ended.
+    /// An entrance begins. The half second counts from the first frame that draws the owner in the running
+    /// scene, or from the frame after when it came in the middle of a frame's actions. The entrance ends once
+    /// the owner has landed and its pop-ins have ended.
     void enter();
     /// Pops the node in, from transparent, and waits for its last bounce. Nothing else may stop its pop.
     void popIn(Node* node);
@@ -38,6 +39,7 @@ public:
     Life life() const { return life_; }
 
 private:
+    /// Each time it joins the running scene it has to be seen anew.
     void onEnter() override;
     /// Arrives if the time has come. Posted work, which runs while the director is paused, as under the
     /// pause dialog, looks once a frame until then.
@@ -46,7 +48,8 @@ private:
 
     std::function<void()> arrived_;
     Life life_ = Life::Arrived;
-    /// On the clock by which touches are timed, which runs while the director is paused.
+    /// When it was first drawn, on the clock by which touches are timed, which runs while the director is
+    /// paused.
     std::optional<double> shownAt_;
     std::vector<Weak<Node>> popping_;
     bool landed_ = false;
