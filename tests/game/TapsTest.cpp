@@ -740,9 +740,13 @@ struct RhythmCase {
     void (*way)(Game&);
     bool (*came)(Game&);
     Vec2 point;
-    /// Each is a run of taps on the point, in seconds after the dialog came.
-    std::vector<std::vector<double>> rhythms;
-    Seen seen;
+    /// Each is a run of taps on the point, in seconds after the dialog came: those whose last tap comes too
+    /// soon, and what the player then sees; those whose last tap comes once the player can have seen the
+    /// dialog, and what they lead to.
+    std::vector<std::vector<double>> tooSoon;
+    Seen untouched;
+    std::vector<std::vector<double>> inTime{};
+    Seen taken{};
     /// The clock to start at, for a case that needs a draw of its own.
     std::int64_t (*clock)() = nullptr;
 };
@@ -812,10 +816,11 @@ TEST_P(Rhythm, ADialogTakesNoTapBeforeThePlayerCanHaveSeenItAndEveryTapFromThen)
 {
     const RhythmCase& c = GetParam();
     const long comesAfter = framesUntilItComes();
-    for (const std::vector<double>& taps : c.rhythms) {
-        SCOPED_TRACE(testing::Message() << "taps at " << testing::PrintToString(taps) << " s");
-        EXPECT_EQ(seenAfter(taps, comesAfter), c.seen);
-    }
+    for (const auto& [rhythms, seen] : {std::pair(c.tooSoon, c.untouched), std::pair(c.inTime, c.taken)})
+        for (const std::vector<double>& taps : rhythms) {
+            SCOPED_TRACE(testing::Message() << "taps at " << testing::PrintToString(taps) << " s");
+            EXPECT_EQ(seenAfter(taps, comesAfter), seen);
+        }
 }
 
 /// A clock under which the level dialog, opened as the player comes to the map, brings the request for a
@@ -889,93 +894,72 @@ INSTANTIATE_TEST_SUITE_P(
                    .way = toTimeOut,
                    .came = shows<OverTimeLayer>,
                    .point = overtimePay,
-                   .rhythms = {{0.4}, {0.48}, {-0.15, 0.4}},
-                   .seen = {.screen = "stage", .dialogs = {"OverTimeLayer"}}},
+                   .tooSoon = {{0.4}, {0.48}, {-0.15, 0.4}},
+                   .untouched = {.screen = "stage", .dialogs = {"OverTimeLayer"}},
+                   .inTime = {{0.6}, {0.1, 0.6}},
+                   .taken = {.screen = "stage", .cashSpent = 10}},
         RhythmCase{.name = "OvertimePayInLevelForty",
                    .level = 40,
                    .way = toTimeOut,
                    .came = shows<OverTimeLayer>,
                    .point = overtimePay,
-                   .rhythms = {{0.4}, {0.48}},
-                   .seen = {.screen = "stage", .dialogs = {"OverTimeLayer"}}},
-        RhythmCase{.name = "OvertimePayOnceSeen",
-                   .way = toTimeOut,
-                   .came = shows<OverTimeLayer>,
-                   .point = overtimePay,
-                   .rhythms = {{0.6}, {0.1, 0.6}},
-                   .seen = {.screen = "stage", .cashSpent = 10}},
-        // The player idles until the first guest walks out.
+                   .tooSoon = {{0.4}, {0.48}},
+                   .untouched = {.screen = "stage", .dialogs = {"OverTimeLayer"}}},
+        // The player idles until the first guest walks out; the advertisement comes with the dialog.
         RhythmCase{.name = "LossRetry",
                    .stage = 3,
                    .way = toLastStageStart,
                    .came = shows<ClosingLoseLayer>,
                    .point = lossRetry,
-                   .rhythms = {{0.4}, {0.48}, {-0.15, 0.4}},
-                   // The advertisement comes with the dialog.
-                   .seen = {.screen = "stage",
-                            .dialogs = {"ClosingLoseLayer"},
-                            .hostRequests = {R"({"cmd":"hideBanner"})", R"({"cmd":"showChaping"})"}}},
-        RhythmCase{.name = "LossRetryOnceSeen",
-                   .stage = 3,
-                   .way = toLastStageStart,
-                   .came = shows<ClosingLoseLayer>,
-                   .point = lossRetry,
-                   .rhythms = {{0.6}},
-                   .seen = {.screen = "stage, just started",
-                            .powerSpent = 3,
-                            .hostRequests = {R"({"cmd":"hideBanner"})", R"({"cmd":"showChaping"})",
-                                             R"({"cmd":"showBanner"})"}}},
-        RhythmCase{.name = "LevelStartTooSoon",
-                   .way = toLevelTwelve,
-                   .came = shows<CheckedLayer>,
-                   .point = levelStart,
-                   .rhythms = {{0.3}, {0.48}},
-                   .seen = {.screen = "map", .dialogs = {"CheckedLayer"}}},
+                   .tooSoon = {{0.4}, {0.48}, {-0.15, 0.4}},
+                   .untouched = {.screen = "stage",
+                                 .dialogs = {"ClosingLoseLayer"},
+                                 .hostRequests = {R"({"cmd":"hideBanner"})", R"({"cmd":"showChaping"})"}},
+                   .inTime = {{0.6}},
+                   .taken = {.screen = "stage, just started",
+                             .powerSpent = 3,
+                             .hostRequests = {R"({"cmd":"hideBanner"})", R"({"cmd":"showChaping"})",
+                                              R"({"cmd":"showBanner"})"}}},
         RhythmCase{.name = "LevelStart",
                    .way = toLevelTwelve,
                    .came = shows<CheckedLayer>,
                    .point = levelStart,
-                   .rhythms = {{0.65}, {0.3, 0.7}},
-                   .seen = {.screen = "stage, just started",
-                            .powerSpent = 3,
-                            .hostRequests = {R"({"cmd":"showBanner"})"}}},
+                   .tooSoon = {{0.3}, {0.48}},
+                   .untouched = {.screen = "map", .dialogs = {"CheckedLayer"}},
+                   .inTime = {{0.65}, {0.3, 0.7}},
+                   .taken = {.screen = "stage, just started",
+                             .powerSpent = 3,
+                             .hostRequests = {R"({"cmd":"showBanner"})"}}},
         // The request comes as the level dialog's panel lands, with its Rate where Start will be.
         RhythmCase{.name = "LevelStartUnderARatingRequest",
                    .way = toLevelTwelve,
                    .came = shows<CheckedLayer>,
                    .point = levelStart,
-                   .rhythms = {{0.3, 0.55}, {0.3, 0.7}},
-                   .seen = {.screen = "map", .dialogs = {"CheckedLayer", "HintLayer"}},
+                   .tooSoon = {{0.3, 0.55}, {0.3, 0.7}},
+                   .untouched = {.screen = "map", .dialogs = {"CheckedLayer", "HintLayer"}},
+                   .inTime = {{0.3, 0.85}},
+                   // Rating takes the level dialog away with the request.
+                   .taken = {.screen = "map", .hostRequests = {"openUrl 0"}},
                    .clock = clockOfARatingRequest},
         // English, 180 points from Spanish, is where the confirmation's OK shows.
         RhythmCase{.name = "LanguageConfirmation",
                    .way = toLanguageConfirmation,
                    .came = showsTheLanguageConfirmation,
                    .point = {410, 432},
-                   .rhythms = {{0.15}, {0.3}, {0.45}},
-                   .seen = {.screen = "map", .dialogs = {"SettingLayer"}}},
-        RhythmCase{.name = "LanguageConfirmationOnceSeen",
-                   .way = toLanguageConfirmation,
-                   .came = showsTheLanguageConfirmation,
-                   .point = {410, 432},
-                   .rhythms = {{0.55}, {0.3, 0.6}},
-                   .seen = {.running = false}},
-        RhythmCase{.name = "PauseCloseTooSoon",
-                   .level = 20,
-                   .changes = richEnoughForSeatFour,
-                   .way = toPauseFromTheFloor,
-                   .came = shows<PauseLayer>,
-                   .point = {530, 790},
-                   .rhythms = {{0.4}},
-                   .seen = {.screen = "stage", .dialogs = {"PauseLayer"}}},
+                   .tooSoon = {{0.15}, {0.3}, {0.45}},
+                   .untouched = {.screen = "map", .dialogs = {"SettingLayer"}},
+                   .inTime = {{0.55}, {0.3, 0.6}},
+                   .taken = {.running = false}},
         RhythmCase{.name = "PauseClose",
                    .level = 20,
                    .changes = richEnoughForSeatFour,
                    .way = toPauseFromTheFloor,
                    .came = shows<PauseLayer>,
                    .point = {530, 790},
-                   .rhythms = {{0.6}},
-                   .seen = {.screen = "stage"}},
+                   .tooSoon = {{0.4}},
+                   .untouched = {.screen = "stage", .dialogs = {"PauseLayer"}},
+                   .inTime = {{0.6}},
+                   .taken = {.screen = "stage"}},
         // The floor is no dialog: a seat is bought as soon as the floor shows.
         RhythmCase{.name = "SeatOnTheFloor",
                    .level = 20,
@@ -983,8 +967,10 @@ INSTANTIATE_TEST_SUITE_P(
                    .way = toStageStart,
                    .came = showsTheFloor,
                    .point = {559, 743},
-                   .rhythms = {{0.05}, {0.2}},
-                   .seen = {.screen = "stage", .coinsSpent = 10000}}),
+                   .tooSoon = {},
+                   .untouched = {},
+                   .inTime = {{0.05}, {0.2}},
+                   .taken = {.screen = "stage", .coinsSpent = 10000}}),
     nameOf<RhythmCase>);
 
 // The hub menu
