@@ -32,6 +32,10 @@ bool LevelAddButton::init()
         addChild(*panel);
     }
     mapLayer = LevelScene::running();
+    arrival = Arrival::addTo(this, [this] {
+        for (MenuItem* button : buttons)
+            menuOf(button)->setEnabled(true);
+    });
     leftSkin();
     bottomSkin();
     inAction();
@@ -61,6 +65,7 @@ void LevelAddButton::addButton(Node* panel, const char* frame, int tag, Vec2 poi
 
 void LevelAddButton::inAction()
 {
+    arrival->enter();
     leftPanel->setY(-height());
     bottomPanel->setX(-width());
     ActionUtil::layerAction(leftPanel, {0, 0});
@@ -70,17 +75,15 @@ void LevelAddButton::inAction()
 void LevelAddButton::inCallback()
 {
     for (MenuItem* button : buttons)
-        ActionUtil::bubbleAction(button, 0, 0, call([this, button] {
-                                     if (!folding)
-                                         menuOf(button)->setEnabled(true);
-                                 }));
+        arrival->popIn(button);
+    arrival->landed();
 }
 
 void LevelAddButton::outAction()
 {
     // The toggle may unfold a new menu before this one has gone.
     setTag(noTag);
-    folding = true;
+    arrival->close();
     for (MenuItem* button : buttons)
         menuOf(button)->setEnabled(false);
     leftPanel->stopAllActions();

@@ -2,6 +2,7 @@
 // It is not modal, and stays open under the screens it leads to.
 #pragma once
 
+#include "core/ui/Arrival.h"
 #include "core/ui/Canvas.h"
 
 namespace zelvit {
@@ -21,6 +22,7 @@ private:
     void bottomSkin();
     void addButton(Node* panel, const char* frame, int tag, Vec2 point, int z = 0);
     void inAction();
+    /// The panels have slid in: pops the buttons in.
     void inCallback();
     void outCallback() { removeFromParent(); }
     void menuCallback(MenuItem* sender);
@@ -29,9 +31,9 @@ private:
     Node* bottomPanel = nullptr;
     /// The map that the menu was made for, which takes the screens it opens.
     LevelScene* mapLayer = nullptr;
-    /// Each takes taps only once it rests where it shows, fully visible, and none while the menu folds.
+    /// They take taps once the menu has arrived, and none while it folds.
     std::vector<MenuItem*> buttons;
-    bool folding = false;
+    Arrival* arrival = nullptr;
 };
 
 } // namespace zelvit

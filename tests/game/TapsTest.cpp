@@ -543,17 +543,16 @@ protected:
         return nullptr;
     }
 
-    /// What the dialog shows once it has arrived: where its buttons and its first picture rest.
+    /// What the dialog shows once it has arrived: where its buttons and its first picture rest, and how large
+    /// each button is.
     struct Rest {
         std::vector<Vec2> buttons;
+        std::vector<float> scales;
         Vec2 corner;
     };
 
-    Rest rest()
+    std::vector<MenuItem*> shownButtons(Dialog* dialog) const
     {
-        Dialog* arrived = open();
-        game->wait(1);
-        Rest rest{{}, game->all<Sprite>(arrived).front()->worldBox().origin};
         // A list clips away the rows that lie beyond it.
         const auto isClipped = [](const Node* button) {
             for (const Node* above = button->parent(); above; above = above->parent())
@@ -561,22 +560,40 @@ protected:
                     return true;
             return false;
         };
-        for (Node* node : game->nodes(arrived))
-            if (isButton(node) && node->displayedOpacity() > 0 && !isClipped(node))
-                rest.buttons.push_back(node->worldBox().centre());
+        std::vector<MenuItem*> buttons;
+        for (MenuItem* button : game->all<MenuItem>(dialog))
+            if (isButton(button) && button->displayedOpacity() > 0 && !isClipped(button))
+                buttons.push_back(button);
+        return buttons;
+    }
+
+    Rest rest()
+    {
+        Dialog* arrived = open();
+        game->wait(1);
+        Rest rest{{}, {}, game->all<Sprite>(arrived).front()->worldBox().origin};
+        for (const MenuItem* button : shownButtons(arrived)) {
+            rest.buttons.push_back(button->worldBox().centre());
+            rest.scales.push_back(button->scale());
+        }
         return rest;
     }
 
-    /// Whether the panel is still on its way in, or its buttons are still to fade in.
-    bool isArriving(const Rest& rest)
+    /// Whether a player can have seen the dialog that many frames after it came: it has been on screen for
+    /// half a second, its panel rests and its buttons have ended their pop-in, to the last bounce.
+    bool isArriving(const Rest& rest, long frames)
     {
         Dialog* arriving = dialog();
-        if (game->all<Sprite>(arriving).front()->worldBox().origin != rest.corner)
+        if (frames * frameSeconds < 0.5 - frameSeconds / 2 ||
+            game->all<Sprite>(arriving).front()->worldBox().origin != rest.corner)
             return true;
         for (Node* node : game->nodes(arriving))
             if (isButton(node) && node->displayedOpacity() < 255)
                 return true;
-        return false;
+        std::vector<float> scales;
+        for (const MenuItem* button : shownButtons(arriving))
+            scales.push_back(button->scale());
+        return scales != rest.scales;
     }
 
     /// Taps after that many frames of the entrance, and answers what happened in the time watched.
@@ -591,7 +608,7 @@ protected:
     }
 };
 
-TEST_P(Entrance, ADialogTakesNoTapUntilItHasArrived)
+TEST_P(Entrance, ADialogTakesNoTapUntilItHasArrivedAndEveryButtonActsFromThen)
 {
     const Rest arrived = rest();
     ASSERT_THAT(arrived.buttons, Not(IsEmpty()));
@@ -601,20 +618,24 @@ TEST_P(Entrance, ADialogTakesNoTapUntilItHasArrived)
     for (;; ++frame) {
         open();
         game->wait(frame * frameSeconds);
-        if (!isArriving(arrived))
+        if (!isArriving(arrived, frame))
             break;
         for (const Vec2 button : arrived.buttons)
             if (const Outcome tapped = tapAfter(frame, button); tapped != untouched)
                 taken.push_back((testing::Message() << "frame " << frame << ", (" << button.x << ", "
                                                     << button.y << "): " << testing::PrintToString(tapped))
                                     .GetString());
+        if (frame > 120) {
+            ADD_FAILURE() << "the dialog never comes to rest";
+            break;
+        }
     }
-    EXPECT_GT(frame, 10) << "the entrance takes 0.2 s";
     EXPECT_THAT(taken, IsEmpty()) << "untouched: " << testing::PrintToString(untouched);
 
     for (const Vec2 button : arrived.buttons)
-        EXPECT_NE(tapAfter(60, button), untouched)
-            << "once it has arrived, the button at (" << button.x << ", " << button.y << ") acts";
+        EXPECT_NE(tapAfter(frame, button), untouched)
+            << "on frame " << frame << ", once it has arrived, the button at (" << button.x << ", "
+            << button.y << ") acts";
 }
 
 void openShop(Game& game)
@@ -634,6 +655,14 @@ void openPayToSkip(Game& game)
     game.wait(1);
     toStage(game);
     game.tap(game.button(1003));
+}
+
+/// The pause dialog has no buttons that pop in: only the half second holds it back.
+void openPause(Game& game)
+{
+    game.wait(1);
+    toStage(game);
+    game.tap(game.button(GameScene::pauseButtonTag));
 }
 
 void openLoss(Game& game)
@@ -666,6 +695,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntranceCase{"LevelDialog", openLevelDialog, "CheckedLayer"},
         EntranceCase{"PayToSkip", openPayToSkip, "NoWaitUnlock", 3},
         EntranceCase{"Loss", openLoss, "ClosingLoseLayer", 12, 3},
+        EntranceCase{"Pause", openPause, "PauseLayer", 20, 1, richEnoughForSeatFour},
         EntranceCase{"Ingredients", openIngredients, "UpgradeFoodLayer", 12, 1, {{StoreKey::starsSpent, 4}}},
         EntranceCase{"CalendarFromItsButton", openCalendar, "SignInLayer", 12, 1, calendarButton},
         EntranceCase{
@@ -676,6 +706,274 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             {{StoreKey::signInDays, 5}, {StoreKey::signInDay, 1250228}, {StoreKey::signInWinsToday, 5}}}),
     nameOf<EntranceCase>);
+
+// The player's rhythm: a busy player taps every half second or so, and a dialog that comes meanwhile takes
+// none of the taps that were meant for what lay there before. Once the player can have seen it, it takes
+// them.
+
+/// What the player sees once the taps are over.
+struct Seen {
+    bool running = true;
+    std::string screen{};
+    std::vector<std::string> dialogs{};
+    /// Since the dialog came.
+    long long cashSpent = 0, coinsSpent = 0, powerSpent = 0;
+    std::vector<std::string> hostRequests{};
+
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* out)
+{
+    *out << (seen.running ? seen.screen : "ended");
+    for (const std::string& dialog : seen.dialogs)
+        *out << " + " << dialog;
+    *out << "; spent " << seen.cashSpent << " cash, " << seen.coinsSpent << " coins, " << seen.powerSpent
+         << " power; host";
+    for (const std::string& request : seen.hostRequests)
+        *out << ' ' << request;
+}
+
+struct RhythmCase {
+    const char* name;
+    int level = 12, stage = 1;
+    Saved changes{};
+    /// From the map, up to where the dialog comes: by itself, or with the last tap of the way.
+    void (*way)(Game&);
+    bool (*came)(Game&);
+    Vec2 point;
+    /// Each is a run of taps on the point, in seconds after the dialog came: those whose last tap comes too
+    /// soon, and what the player then sees; those whose last tap comes once the player can have seen the
+    /// dialog, and what they lead to.
+    std::vector<std::vector<double>> tooSoon;
+    Seen untouched;
+    std::vector<std::vector<double>> inTime{};
+    Seen taken{};
+    /// The clock to start at, for a case that needs a draw of its own.
+    std::int64_t (*clock)() = nullptr;
+};
+
+void PrintTo(const RhythmCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Rhythm : public TapsTest, public testing::WithParamInterface<RhythmCase> {
+protected:
+    void startCase()
+    {
+        const RhythmCase& c = GetParam();
+        Game::Options options{.saved = savedWith(c.level, c.stage, c.changes)};
+        if (c.clock) {
+            // The draw plays games of its own, and one runs at a time.
+            TearDown();
+            options.clock = c.clock();
+        }
+        start(std::move(options)).goToMap();
+        game->wait(1);
+        c.way(*game);
+    }
+
+    /// Frames from the end of the way until the dialog comes.
+    long framesUntilItComes()
+    {
+        startCase();
+        long frames = 0;
+        for (; !GetParam().came(*game); ++frames) {
+            if (frames > 300 * 60)
+                throw std::runtime_error("the dialog does not come");
+            game->frame();
+        }
+        return frames;
+    }
+
+    Seen seenAfter(const std::vector<double>& taps, long comesAfter)
+    {
+        const RhythmCase& c = GetParam();
+        startCase();
+        const double came = game->secondsPlayed() + static_cast<double>(comesAfter) * frameSeconds;
+        const GameData& data = gameData();
+        const auto purse = std::tuple(data.cash, data.coins, data.power);
+        beginCounting();
+        for (const double at : taps) {
+            game->wait(came + at - game->secondsPlayed());
+            EXPECT_EQ(c.came(*game), at >= 0) << "at " << at << " s";
+            tapIfRunning(c.point);
+        }
+        game->wait(2);
+        const Outcome after = outcome();
+        if (!after.running)
+            return {.running = false};
+        return {.running = after.running,
+                .screen = after.screen,
+                .dialogs = after.dialogs,
+                .cashSpent = std::get<0>(purse) - after.cashHeld,
+                .coinsSpent = std::get<1>(purse) - after.coinsHeld,
+                .powerSpent = std::get<2>(purse) - after.powerHeld,
+                .hostRequests = after.hostRequests};
+    }
+};
+
+TEST_P(Rhythm, ADialogTakesNoTapBeforeThePlayerCanHaveSeenItAndEveryTapFromThen)
+{
+    const RhythmCase& c = GetParam();
+    const long comesAfter = framesUntilItComes();
+    for (const auto& [rhythms, seen] : {std::pair(c.tooSoon, c.untouched), std::pair(c.inTime, c.taken)})
+        for (const std::vector<double>& taps : rhythms) {
+            SCOPED_TRACE(testing::Message() << "taps at " << testing::PrintToString(taps) << " s");
+            EXPECT_EQ(seenAfter(taps, comesAfter), seen);
+        }
+}
+
+/// A clock under which the level dialog, opened as the player comes to the map, brings the request for a
+/// rating with it, as it does one time in fifty.
+std::int64_t clockOfARatingRequest()
+{
+    static const std::int64_t clock = [] {
+        for (Game::Options options{.saved = savedWith(12, 1, {})};
+             options.clock < Game::Options{}.clock + 3600; ++options.clock) {
+            Game game(options);
+            game.goToMap();
+            game.wait(1);
+            game.tap(game.button(12));
+            game.wait(0.4);
+            if (runningScene()->childByTag(TAG_HINT))
+                return options.clock;
+        }
+        throw std::runtime_error("no rating request in an hour");
+    }();
+    return clock;
+}
+
+/// The stage whose guests must all be served: no guest may walk out.
+void toLastStageStart(Game& game)
+{
+    enterStage(game, gameData().unlockedLevel, stagesPerLevel);
+    game.waitUntil([&] { return !game.find<ReadyLayer>(); });
+}
+
+void toLevelTwelve(Game& game)
+{
+    game.tap(game.button(12));
+}
+
+void toLanguageConfirmation(Game& game)
+{
+    toSettings(game);
+    game.tap(Vec2{230, 432});
+}
+
+void toPauseFromTheFloor(Game& game)
+{
+    toStage(game);
+    game.tap(game.button(GameScene::pauseButtonTag));
+}
+
+template <class T>
+bool shows(Game& game)
+{
+    return game.find<T>() != nullptr;
+}
+
+bool showsTheLanguageConfirmation(Game& game)
+{
+    return game.picture("yyszcqts_0") != nullptr;
+}
+
+bool showsTheFloor(Game& game)
+{
+    return !game.find<ReadyLayer>();
+}
+
+constexpr Vec2 overtimePay{385, 436};
+constexpr Vec2 lossRetry{320, 443};
+constexpr Vec2 levelStart{320, 318};
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, Rhythm,
+    testing::Values(
+        RhythmCase{.name = "OvertimePayInLevelTwelve",
+                   .way = toTimeOut,
+                   .came = shows<OverTimeLayer>,
+                   .point = overtimePay,
+                   .tooSoon = {{0.4}, {0.48}, {-0.15, 0.4}},
+                   .untouched = {.screen = "stage", .dialogs = {"OverTimeLayer"}},
+                   .inTime = {{0.6}, {0.1, 0.6}},
+                   .taken = {.screen = "stage", .cashSpent = 10}},
+        RhythmCase{.name = "OvertimePayInLevelForty",
+                   .level = 40,
+                   .way = toTimeOut,
+                   .came = shows<OverTimeLayer>,
+                   .point = overtimePay,
+                   .tooSoon = {{0.4}, {0.48}},
+                   .untouched = {.screen = "stage", .dialogs = {"OverTimeLayer"}}},
+        // The player idles until the first guest walks out; the advertisement comes with the dialog.
+        RhythmCase{.name = "LossRetry",
+                   .stage = 3,
+                   .way = toLastStageStart,
+                   .came = shows<ClosingLoseLayer>,
+                   .point = lossRetry,
+                   .tooSoon = {{0.4}, {0.48}, {-0.15, 0.4}},
+                   .untouched = {.screen = "stage",
+                                 .dialogs = {"ClosingLoseLayer"},
+                                 .hostRequests = {R"({"cmd":"hideBanner"})", R"({"cmd":"showChaping"})"}},
+                   .inTime = {{0.6}},
+                   .taken = {.screen = "stage, just started",
+                             .powerSpent = 3,
+                             .hostRequests = {R"({"cmd":"hideBanner"})", R"({"cmd":"showChaping"})",
+                                              R"({"cmd":"showBanner"})"}}},
+        RhythmCase{.name = "LevelStart",
+                   .way = toLevelTwelve,
+                   .came = shows<CheckedLayer>,
+                   .point = levelStart,
+                   .tooSoon = {{0.3}, {0.48}},
+                   .untouched = {.screen = "map", .dialogs = {"CheckedLayer"}},
+                   .inTime = {{0.65}, {0.3, 0.7}},
+                   .taken = {.screen = "stage, just started",
+                             .powerSpent = 3,
+                             .hostRequests = {R"({"cmd":"showBanner"})"}}},
+        // The request comes as the level dialog's panel lands, with its Rate where Start will be.
+        RhythmCase{.name = "LevelStartUnderARatingRequest",
+                   .way = toLevelTwelve,
+                   .came = shows<CheckedLayer>,
+                   .point = levelStart,
+                   .tooSoon = {{0.3, 0.55}, {0.3, 0.7}},
+                   .untouched = {.screen = "map", .dialogs = {"CheckedLayer", "HintLayer"}},
+                   .inTime = {{0.3, 0.85}},
+                   // Rating takes the level dialog away with the request.
+                   .taken = {.screen = "map", .hostRequests = {"openUrl 0"}},
+                   .clock = clockOfARatingRequest},
+        // English, 180 points from Spanish, is where the confirmation's OK shows.
+        RhythmCase{.name = "LanguageConfirmation",
+                   .way = toLanguageConfirmation,
+                   .came = showsTheLanguageConfirmation,
+                   .point = {410, 432},
+                   .tooSoon = {{0.15}, {0.3}, {0.45}},
+                   .untouched = {.screen = "map", .dialogs = {"SettingLayer"}},
+                   .inTime = {{0.55}, {0.3, 0.6}},
+                   .taken = {.running = false}},
+        RhythmCase{.name = "PauseClose",
+                   .level = 20,
+                   .changes = richEnoughForSeatFour,
+                   .way = toPauseFromTheFloor,
+                   .came = shows<PauseLayer>,
+                   .point = {530, 790},
+                   .tooSoon = {{0.4}},
+                   .untouched = {.screen = "stage", .dialogs = {"PauseLayer"}},
+                   .inTime = {{0.6}},
+                   .taken = {.screen = "stage"}},
+        // The floor is no dialog: a seat is bought as soon as the floor shows.
+        RhythmCase{.name = "SeatOnTheFloor",
+                   .level = 20,
+                   .changes = richEnoughForSeatFour,
+                   .way = toStageStart,
+                   .came = showsTheFloor,
+                   .point = {559, 743},
+                   .tooSoon = {},
+                   .untouched = {},
+                   .inTime = {{0.05}, {0.2}},
+                   .taken = {.screen = "stage", .coinsSpent = 10000}}),
+    nameOf<RhythmCase>);
 
 // The hub menu
 
@@ -779,9 +1077,9 @@ TEST_F(HubMenu, ItsButtonsTakeNoTapWhileTheyUnfoldAndEachActsOnceItRests)
     const std::vector<Vec2> resting = rest();
     ASSERT_EQ(resting.size(), 4u);
     long frame = 0;
-    EXPECT_THAT(takenWhile(
-                    std::nullopt, placesOf(resting), [&] { return isMoving(resting); }, frame),
-                IsEmpty());
+    // Like a dialog, it takes no tap before it has been on screen for half a second.
+    const auto arriving = [&] { return frame * frameSeconds < 0.5 - frameSeconds / 2 || isMoving(resting); };
+    EXPECT_THAT(takenWhile(std::nullopt, placesOf(resting), arriving, frame), IsEmpty());
     EXPECT_GT(frame, 20) << "the slide takes 0.2 s, and the pop-in a third of a second more";
 
     std::vector<std::vector<std::string>> opened;

@@ -17,11 +17,11 @@ protected:
         return *game;
     }
 
-    /// Taps a picture and lets what it opens or closes finish sliding.
+    /// Taps a picture and lets what it opens arrive, or what it closes slide out.
     void press(std::string_view picture)
     {
         game->tapPicture(picture);
-        game->wait(0.5);
+        game->wait(0.6);
     }
 
     bool isOnMap() const { return runningScene()->childByTag(TAG_LEVEL_LAYER) != nullptr; }

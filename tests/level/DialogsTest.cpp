@@ -62,12 +62,12 @@ protected:
     }
 
     template <class T>
-    T* openWith(int buttonTag, double settle = 0.5)
+    T* openWith(int buttonTag, double settle = 0.6)
     {
         game->tap(game->button(buttonTag));
         return game->waitFor<T>(1, settle);
     }
-    PauseLayer* pause(double settle = 0.5) { return openWith<PauseLayer>(GameScene::pauseButtonTag, settle); }
+    PauseLayer* pause(double settle = 0.6) { return openWith<PauseLayer>(GameScene::pauseButtonTag, settle); }
     PhoneLayer* phone() { return openWith<PhoneLayer>(GameScene::phoneButtonTag); }
 
     void tickInPhone(const FoodIngredients* item)
@@ -163,6 +163,22 @@ TEST_F(Dialogs, NothingDuringThePauseDialogsSlidesLeavesTheGameFrozen)
         game->wait(0.5);
         EXPECT_FALSE(director().isPaused()) << exit;
     }
+}
+
+TEST_F(Dialogs, ThePauseHoldsTheWorldFromItsLandingThoughItTakesNoTapYet)
+{
+    play();
+    pause(0.3);
+    ASSERT_TRUE(game->find<PauseLayer>()->isArriving());
+    game->background();
+    game->foreground();
+    const int clock = GameScene::gTime;
+    game->wait(1.5);
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_EQ(GameScene::gTime, clock);
+    game->tapAt(526, 803);
+    game->wait(0.5);
+    EXPECT_FALSE(director().isPaused());
 }
 
 TEST_F(Dialogs, APrizeFromTheHostWaitsForThePauseToEndAndOpensOnceWhereverThatLeads)
@@ -485,7 +501,7 @@ TEST_F(Dialogs, TheWheelsCoinsAreTakenOnlyWhenAWheelOpens)
             runningScene()->addChild(Node::create(), 100, TAG_ROULETTE);
         HintLayer::open(HINT_ROULETTE);
         HintLayer::open(HINT_RATE);
-        game->wait(0.5);
+        game->wait(0.6);
         EXPECT_EQ(game->all<HintLayer>().size(), 1u);
         tapTwice(game->picture("hint_b_an.png"));
         EXPECT_EQ(gameData().coins, expected.left);

@@ -114,7 +114,8 @@ void LevelPlayer::answer(Node* open)
     if (is<OverTimeLayer>(open) && !std::exchange(outcome_.overtimeOffered, true)) {
         game_.wait(slideSeconds);
         tapButton(options_.buysOvertime ? confirmButton : closeButton, open);
-    } else if (!static_cast<Dialog*>(open)->isClosing() && game_.button(closeButton, open)) {
+    } else if (const auto* shown = static_cast<Dialog*>(open);
+               !shown->isArriving() && !shown->isClosing() && game_.button(closeButton, open)) {
         tapButton(closeButton, open);
     } else {
         game_.frame();
@@ -165,8 +166,9 @@ bool LevelPlayer::shop(const KitchenView& view)
 
 void LevelPlayer::orderByPhone(const std::vector<int>& items)
 {
-    const Weak<Node> phone = dialog();
-    const auto hasArrived = [&] { return !phone || game_.button(confirmButton, phone)->opacity() == 255; };
+    const Weak<Dialog> phone = static_cast<Dialog*>(dialog());
+    // Its cells and buttons take no tap until it has arrived.
+    const auto hasArrived = [&] { return !phone || !phone->isArriving(); };
     if (!phone || !game_.button(confirmButton, phone) || !game_.waitUntil(hasArrived, 1))
         return;
 

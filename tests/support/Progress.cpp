@@ -63,7 +63,9 @@ void ownSeatsAndItems(Saved& saved, std::initializer_list<int> items)
 
 void dismissRatingPrompt(Game& game)
 {
-    if (Node* prompt = runningScene()->childByTag(TAG_HINT)) {
+    if (auto* prompt = runningScene()->childByTag<Dialog>(TAG_HINT)) {
+        // It comes a moment after the entry dialog, and takes no tap before it has arrived.
+        game.waitUntil([&] { return !prompt->isArriving(); }, 1);
         game.tap(game.button(0, prompt));
         game.wait(0.5);
     }

@@ -22,6 +22,9 @@ auto tapping(std::vector<std::string> pictures)
     return [pictures = std::move(pictures)](Game& game) {
         goToMap(game);
         for (const std::string& picture : pictures) {
+            // What a tap opens takes the next one once it has arrived; the picture is taken sooner.
+            if (picture != pictures.front())
+                game.wait(0.1);
             game.tapPicture(picture);
             game.wait(0.5);
         }

@@ -74,7 +74,7 @@ const Exhibit exhibits[] = {
                 GameScene::gFoodVec.at(0)->count = 0;
                 GameScene::gFoodVec.at(1)->count = 4;
                 game.tap(game.button(GameScene::phoneButtonTag));
-                game.wait(0.5);
+                game.wait(0.6);
                 game.tapAt(170, 718);
             }),
     inLevel("dialog-pay-to-skip", 1, opening<NoWaitUnlock>(MenuCallback([](MenuItem*) {}), 60, 25, 1008)),

@@ -2,6 +2,7 @@
 
 #include "core/state/AchievementData.h"
 #include "rewards/Milestones.h"
+#include "rewards/RouletteLayer.h"
 #include "rewards/RouletteWinLayer.h"
 #include "support/Progress.h"
 
@@ -73,14 +74,18 @@ const Exhibit calendarCaughtUp{"rewards-calendar-caught-up", dayAfter(14, 125030
                                }};
 const Exhibit calendar{"rewards-calendar", dayAfter(3, 1250228), arrive};
 const Exhibit calendarEnd{"rewards-calendar-end", dayAfter(24, 1250302), arrive};
+/// Spins once the wheel takes the tap.
+void spin(Game& game)
+{
+    openWheel(game);
+    game.waitUntil([&] { return !game.find<RouletteLayer>()->isArriving(); });
+    game.tapPicture("xyzp_an.png");
+}
+
 const Exhibit wheel{"rewards-wheel", savedAt(12), openWheel};
-const Exhibit spinning{"rewards-wheel-spinning", savedAt(12), [](Game& game) {
-                           openWheel(game);
-                           game.tapPicture("xyzp_an.png");
-                       }};
+const Exhibit spinning{"rewards-wheel-spinning", savedAt(12), spin};
 const Exhibit prize{"rewards-wheel-prize", savedAt(12), [](Game& game) {
-                        openWheel(game);
-                        game.tapPicture("xyzp_an.png");
+                        spin(game);
                         game.waitFor<RouletteWinLayer>();
                     }};
 const auto everyPrize = prizePopups(std::make_integer_sequence<int, PRIZE_COUNT>());

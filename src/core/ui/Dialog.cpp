@@ -13,13 +13,13 @@ constexpr int backdropZ = 0;
 constexpr int panelZ = 1;
 constexpr int slideInAction = 1;
 constexpr int slideOutAction = 2;
-constexpr int arrivalAction = 3;
 
 } // namespace
 
 Dialog::Dialog(Backdrop backdrop)
     : Canvas(inDesignSpace(Layer::create(), bindMenu(this, &Dialog::menuCallback))),
-      shield_(TouchShield::addTo(this, std::numeric_limits<int>::max())), backdrop_(backdrop)
+      shield_(TouchShield::addTo(this, std::numeric_limits<int>::max())),
+      arrival_(Arrival::addTo(this, [this] { shield_->lower(); })), backdrop_(backdrop)
 {
     addTouchListener(swallowEverything());
     panel()->setCascadesOpacity(true);
@@ -29,8 +29,8 @@ Dialog::Dialog(Backdrop backdrop)
 void Dialog::inAction()
 {
     willSlide();
-    if (life_ == Life::Arrived) {
-        life_ = Life::Entering;
+    if (hasArrived()) {
+        arrival_->enter();
         shield_->raise();
     }
     const Vec2 rest = panel()->position();
@@ -38,9 +38,18 @@ void Dialog::inAction()
     panel()->run(ActionUtil::slide(rest, call([this] { inCallback(); })), slideInAction);
 }
 
+void Dialog::showAnew()
+{
+    if (isClosing())
+        return;
+    arrival_->enter();
+    shield_->raise();
+    arrival_->landed();
+}
+
 void Dialog::outAction()
 {
-    if (life_ == Life::Gone || (isClosing() && liveButtons_.empty()))
+    if (arrival_->life() == Arrival::Life::Gone || (isClosing() && liveButtons_.empty()))
         return;
     beginClosing();
     willSlide();
@@ -48,7 +57,7 @@ void Dialog::outAction()
     // Only the last slide ends in `outCallback`, so that the dialog goes once.
     panel()->stopActionsByTag(slideOutAction);
     panel()->run(ActionUtil::slide(panel()->position() + Vec2{0, visibleSize().height}, call([this] {
-                                       life_ = Life::Gone;
+                                       arrival_->end();
                                        outCallback();
                                    })),
                  slideOutAction);
@@ -58,8 +67,7 @@ void Dialog::beginClosing()
 {
     if (isClosing())
         return;
-    life_ = Life::Closing;
-    stopActionsByTag(arrivalAction);
+    arrival_->close();
     shield_->raise(liveButtons_);
     director().input().beginsToSendAway(*this);
 }
@@ -88,24 +96,10 @@ void Dialog::inCallback()
 {
     if (backdrop_ == Backdrop::Own)
         addBackdrop();
-    bool popping = false;
     for (Node* widget : popIns_)
-        if (widget) {
-            ActionUtil::bubbleAction(widget);
-            popping = true;
-        }
-    if (popping)
-        run(sequence(delay(ActionUtil::bubbleFadeSeconds), call([this] { arrive(); })), arrivalAction);
-    else
-        arrive();
-}
-
-void Dialog::arrive()
-{
-    if (life_ != Life::Entering)
-        return;
-    life_ = Life::Arrived;
-    shield_->lower();
+        if (widget)
+            arrival_->popIn(widget);
+    arrival_->landed();
 }
 
 void Dialog::outCallback()

@@ -2,6 +2,7 @@
 // the backdrop and pops the buttons in; a dialog's own file is its layout and what its buttons do.
 #pragma once
 
+#include "core/ui/Arrival.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TouchShield.h"
 
@@ -9,25 +10,19 @@ namespace zelvit {
 
 class Dialog : public Layer, protected Canvas {
 public:
-    /// A dialog's life, in order. One that never slides in has arrived as soon as it is made.
-    enum class Life {
-        /// From the start of the entrance until the panel has arrived and its buttons have faded in. All that
-        /// time the dialog takes no tap on anything.
-        Entering,
-        Arrived,
-        /// It takes no touch but on the buttons that it keeps live.
-        Closing,
-        /// The panel has slid out; the dialog is being removed.
-        Gone,
-    };
-
     /// Slides the panel out and removes the dialog. From now on it ignores touches but on the buttons that
     /// it keeps live (`keepLiveWhileClosing`). Without those a second call does nothing; with them it starts
     /// the slide again from where the panel is.
     void outAction();
-    bool isArriving() const { return life_ == Life::Entering; }
-    bool hasArrived() const { return life_ == Life::Arrived; }
-    bool isClosing() const { return life_ == Life::Closing || life_ == Life::Gone; }
+    /// From the start of the entrance until the dialog has arrived (see `Arrival`): all that time it takes no
+    /// tap on anything. One that never slides in has arrived as soon as it is made.
+    bool isArriving() const { return arrival_->life() == Arrival::Life::Entering; }
+    bool hasArrived() const { return arrival_->life() == Arrival::Life::Arrived; }
+    /// From `outAction` or `beginClosing` on: it takes no touch but on the buttons that it keeps live.
+    bool isClosing() const
+    {
+        return arrival_->life() == Arrival::Life::Closing || arrival_->life() == Arrival::Life::Gone;
+    }
 
 protected:
     enum class Backdrop { Own, None };
@@ -37,7 +32,8 @@ protected:
     /// The screen-sized layer that slides, and that the `Canvas` operations fill. Its opacity cascades.
     Node* panel() const { return node(); }
 
-    /// A button that is transparent until the panel has arrived, when it pops in.
+    /// A button that is transparent until the panel has landed, when it pops in; the dialog arrives once the
+    /// last of them has.
     MenuItem* popInButton(const ButtonFace& face, int tag, Vec2 point, int z = 1)
     {
         return popIn(button(face, tag, point, z));
@@ -57,6 +53,9 @@ protected:
     /// Slides the panel down from above the screen. Call it when the layout is done. The touch in progress
     /// acts on nothing more.
     void inAction();
+    /// What the dialog shows has changed at once, with no entrance, and the player has to see it anew: it
+    /// takes no tap until it has arrived again. The touch in progress acts on nothing more.
+    void showAnew();
     /// Takes no more touches but on its live buttons, for a dialog that is on its way out without
     /// `outAction`, which it then no longer answers unless it keeps buttons live. Once the dialog has gone,
     /// what it uncovers takes no second tap of the press that closed it.
@@ -74,21 +73,19 @@ protected:
     virtual void menuCallback(MenuItem* sender);
     /// Either slide is about to start.
     virtual void willSlide() {}
-    /// The panel has arrived: lays the backdrop and pops the buttons in; the dialog has arrived once they
-    /// have faded in. Skipped when the dialog closes sooner.
+    /// The panel has landed: lays the backdrop and pops the buttons in; the dialog arrives once they have
+    /// ended their pop-in and it has been on screen for half a second. Skipped when the dialog closes sooner.
     virtual void inCallback();
     /// The panel has left: removes the dialog.
     virtual void outCallback();
 
 private:
-    void arrive();
-
-    /// The buttons that pop in as the panel arrives.
+    /// The buttons that pop in once the panel has landed.
     std::vector<Weak<Node>> popIns_;
     std::vector<Weak<MenuItem>> liveButtons_;
     TouchShield* shield_;
+    Arrival* arrival_;
     Backdrop backdrop_;
-    Life life_ = Life::Arrived;
     bool hasBackdrop_ = false;
 };
 

@@ -77,6 +77,7 @@ void PauseLayer::inCallback()
     if (isClosing())
         return;
     Dialog::inCallback();
+    hasLanded = true;
     director().pause();
     sound().pauseMusic();
     sound().pauseSound();
