@@ -64,23 +64,6 @@ std::string wordsFor(Vec2 point)
     return formatText("%d %d", static_cast<int>(point.x), static_cast<int>(point.y));
 }
 
-bool draws(const Node* node)
-{
-    return dynamic_cast<const Sprite*>(node) || dynamic_cast<const Label*>(node) ||
-           dynamic_cast<const ColorLayer*>(node) || dynamic_cast<const ProgressTimer*>(node) ||
-           dynamic_cast<const ParticleSystem*>(node) || dynamic_cast<const Armature*>(node) ||
-           dynamic_cast<const MotionStreak*>(node);
-}
-
-/// Something of it is drawn on the screen, and not fully transparent.
-bool showsOnScreen(const Game& game, Node* node)
-{
-    const Rect screen{{0, 0}, visibleSize()};
-    return std::ranges::any_of(game.nodes(node), [&](const Node* each) {
-        return draws(each) && each->displayedOpacity() > 0 && screen.intersects(each->worldBox());
-    });
-}
-
 /// The calendar's buy-back, which keeps buying while the calendar slides out, even before it has shown.
 const MenuItem* buyBackOf(Game& game, Dialog* dialog)
 {
@@ -94,6 +77,16 @@ const MenuItem* buyBackOf(Game& game, Dialog* dialog)
         if (isButton(item) && hasItsFace(item))
             return item;
     return nullptr;
+}
+
+/// Its panel, or what shows in place of it, such as a confirmation.
+Node* topLayerOf(const Dialog& dialog)
+{
+    Node* layer = nullptr;
+    for (Node* child : dialog.children())
+        if (child->isVisible() && dynamic_cast<Layer*>(child))
+            layer = child;
+    return layer;
 }
 
 /// A layer of the dialog, such as its panel, is short of the place where it rests.
@@ -154,6 +147,7 @@ bool restsInBounds(const ScrollView& list, Vec2 offset)
 Monkey::Monkey(Trial& trial, Game& game, Trouble trouble)
     : trial_(trial), game_(game), trouble_(trouble), isDiligent_(trial.oneIn(5))
 {
+    lastSight_ = game_.secondsPlayed();
     game_.watchFrames([this] { sight(); });
     check();
 }
@@ -501,12 +495,14 @@ bool Monkey::Cover::operator==(const Cover& other) const
 void Monkey::sight()
 {
     std::erase_if(sightings_, [](const Sighting& sighting) { return !sighting.node; });
-    const Cover now = cover();
-    for (Node* node : {static_cast<Node*>(now.dialog.get()), now.layer.get()})
-        if (node &&
-            std::ranges::none_of(sightings_, [&](const Sighting& seen) { return seen.node == node; }) &&
-            showsOnScreen(game_, node))
-            sightings_.push_back({node, game_.secondsPlayed()});
+    // What is new came after the last look at the latest, perhaps with the touch that ended a frame before.
+    const double since = std::exchange(lastSight_, game_.secondsPlayed());
+    // A dialog under another one is in sight too, and is not new once that one has gone.
+    for (Dialog* dialog : game_.all<Dialog>())
+        for (Node* node : {static_cast<Node*>(dialog), topLayerOf(*dialog)})
+            if (node &&
+                std::ranges::none_of(sightings_, [&](const Sighting& seen) { return seen.node == node; }))
+                sightings_.push_back({node, since});
 }
 
 double Monkey::secondsInSight(const Cover& cover) const
@@ -543,12 +539,7 @@ const char* Monkey::unseenIn(Dialog& dialog) const
 Monkey::Cover Monkey::cover() const
 {
     Dialog* dialog = game_.isRunning() ? game_.find<Dialog>() : nullptr;
-    Node* layer = nullptr;
-    if (dialog)
-        for (Node* child : dialog->children())
-            if (child->isVisible() && dynamic_cast<Layer*>(child))
-                layer = child;
-    return {dialog, layer, dialog != nullptr};
+    return {dialog, dialog ? topLayerOf(*dialog) : nullptr, dialog != nullptr};
 }
 
 std::string Monkey::harmSince(const Account& before) const
@@ -573,8 +564,10 @@ std::string Monkey::harmSince(const Account& before) const
     if (runningScene() != before.scene.get() && runningScene()->childByTag(TAG_GAME_LAYER) &&
         !before.stageUnderway)
         return "started a stage";
-    if (before.onADialogUnseen && runningScene() != before.scene.get() && !before.stageUnderway)
-        return "left for another screen";
+    // A stage never leaves by itself.
+    if (before.onADialogUnseen && before.scene && before.scene->childByTag(TAG_GAME_LAYER) &&
+        runningScene() != before.scene.get() && !before.stageUnderway)
+        return "left the stage";
     return {};
 }
 

@@ -34,7 +34,7 @@ private:
         Weak<Node> scene;
         /// The player has chosen to start a stage, which then spends the power and starts the stage.
         bool stageUnderway;
-        /// The press began on a dialog that a player cannot have seen yet, which must not even move on.
+        /// The press began on a dialog that a player cannot have seen yet, which must not even close.
         bool onADialogUnseen = false;
     };
     /// The topmost dialog and its topmost layer, which may be a confirmation over its panel.
@@ -49,7 +49,8 @@ private:
         Vec2 from, to;
         double seconds = 0;
     };
-    /// The first frame after which a dialog, or a layer of it, showed on the screen.
+    /// When a dialog, or a layer of it, became visible at the earliest: the last look before the first frame
+    /// that showed it. A panel that slides in may still be above the screen.
     struct Sighting {
         Weak<Node> node;
         double seconds;
@@ -76,7 +77,7 @@ private:
     void wait(double seconds);
     Account account() const;
     Cover cover() const;
-    /// After every frame: notes when the topmost dialog, and its topmost layer, first show on the screen.
+    /// After every frame: notes when each dialog, and its topmost layer, first became visible.
     void sight();
     /// How long the player has had the dialog and its topmost layer in sight; 0 while either has not shown.
     double secondsInSight(const Cover& cover) const;
@@ -93,8 +94,8 @@ private:
     bool floorIsClosed() const;
     /// What a tap must not do where a player cannot mean it: spend coins, cash, power or stars, ask the
     /// host for a purchase, a video or a web page, start a stage that the player did not choose, or end the
-    /// game; nor, on a dialog that the player cannot have seen yet, leave for another screen. Empty when it
-    /// did none of these.
+    /// game; nor, on a dialog that the player cannot have seen yet, leave the stage. Empty when it did none
+    /// of these.
     std::string harmSince(const Account& before) const;
     /// The buttons on the screen; those of the topmost dialog alone when there is one and `reachableOnly`.
     std::vector<Node*> buttons(bool reachableOnly) const;
@@ -118,6 +119,7 @@ private:
     int videoRequests_ = 0;
     int urlRequests_ = 0;
     std::vector<Sighting> sightings_;
+    double lastSight_ = 0;
     Weak<Node> screen_;
     int stageProgress_ = 0;
     bool closed_ = false;
