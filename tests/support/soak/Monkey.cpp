@@ -328,13 +328,15 @@ void Monkey::keepBusy()
     for (int taps = trial_.between(4, trial_.oneIn(3) ? 40 : 12); taps > 0; --taps) {
         if (!game_.isRunning() || runningScene() != scene.get())
             return;
-        std::vector<Node*> targets = buttons(false);
-        if (trial_.oneIn(2)) {
-            targets = game_.nodes();
-            std::erase_if(targets, [](const Node* node) {
-                return !dynamic_cast<const Sprite*>(node) || !isOnScreen(node);
-            });
-        }
+        // Mostly on what the player meant to tap on the floor: a button or a picture, such as a guest. A
+        // dialog that has come meanwhile lies over them, and now and then what looks like one of its buttons
+        // is where the finger lands, whether the button takes taps yet or not.
+        const int roll = trial_.dice.index(3);
+        std::vector<Node*> targets = game_.nodes(roll == 0 ? game_.find<Dialog>() : nullptr);
+        std::erase_if(targets, [&](const Node* node) {
+            const bool looksLikeAButton = dynamic_cast<const MenuItem*>(node) && node->displayedOpacity() > 0;
+            return !isOnScreen(node) || (roll == 2 ? !dynamic_cast<const Sprite*>(node) : !looksLikeAButton);
+        });
         const Vec2 point = pointOnOneOf(targets);
         if (!perform({point, point}))
             wait(0.35 + trial_.dice.unit() * 0.3);
@@ -427,10 +429,13 @@ void Monkey::flickAndTap(ScrollView& view)
                    !list->containsWorldPoint(node->worldBox().centre());
         });
     }
-    const Vec2 point = rows.empty() || trial_.oneIn(3) ? to : pointOnOneOf(rows);
+    const Vec2 point = asSent(rows.empty() || trial_.oneIn(3) ? to : pointOnOneOf(rows));
+    // A button that lies over the list, as the map's own buttons do, is still and takes the tap.
+    const MenuItem* over = game_.buttonAt(point);
+    const bool onTheList = list && (!over || over->isDescendantOf(*list));
     if (glides)
         trial_.count("flicks that glide");
-    perform({point, point}, glides ? "a tap on a list or the map that glides" : nullptr);
+    perform({point, point}, glides && onTheList ? "a tap on a list or the map that glides" : nullptr);
 }
 
 void Monkey::wait(double seconds)
@@ -464,9 +469,17 @@ Vec2 Monkey::pointOnOneOf(const std::vector<Node*>& nodes)
 Monkey::Account Monkey::account() const
 {
     const GameData& data = gameData();
-    return {data.coins,      data.cash,      data.power,
-            data.starsSpent, payRequests_,   videoRequests_,
-            urlRequests_,    runningScene(), game_.isRunning() && stageIsUnderway()};
+    const bool running = game_.isRunning();
+    return {data.coins,
+            data.cash,
+            data.power,
+            data.starsSpent,
+            payRequests_,
+            videoRequests_,
+            urlRequests_,
+            runningScene(),
+            running && runningScene()->childByTag(TAG_GAME_LAYER),
+            running && stageIsUnderway()};
 }
 
 bool Monkey::stageIsUnderway() const
@@ -565,8 +578,8 @@ std::string Monkey::harmSince(const Account& before) const
         !before.stageUnderway)
         return "started a stage";
     // A stage never leaves by itself.
-    if (before.onADialogUnseen && before.scene && before.scene->childByTag(TAG_GAME_LAYER) &&
-        runningScene() != before.scene.get() && !before.stageUnderway)
+    if (before.onADialogUnseen && before.onAStage && runningScene() != before.scene.get() &&
+        !before.stageUnderway)
         return "left the stage";
     return {};
 }

@@ -32,6 +32,7 @@ private:
         unsigned coins, cash;
         int power, starsSpent, payRequests, videoRequests, urlRequests;
         Weak<Node> scene;
+        bool onAStage;
         /// The player has chosen to start a stage, which then spends the power and starts the stage.
         bool stageUnderway;
         /// The press began on a dialog that a player cannot have seen yet, which must not even close.
