@@ -358,6 +358,7 @@ bool Monkey::perform(const Gesture& sentOrNot, const char* onWhat, bool watched)
     const bool buysBack = buyBack && buyBack->containsWorldPoint(gesture.from);
     const bool held = gesture.from == gesture.to && gesture.seconds > 0;
     const bool closed = floorIsClosed();
+    const std::string pressedOn = dialog ? " (on " + classNameOf(*dialog) + ")" : "";
     const char* unseen = dialog && !slidesOut ? unseenIn(*dialog) : nullptr;
     if (!onWhat)
         onWhat = unseen;
@@ -395,7 +396,7 @@ bool Monkey::perform(const Gesture& sentOrNot, const char* onWhat, bool watched)
         if (watched)
             wait(watchSeconds);
         const std::string harm = harmSince(before);
-        Trial::require(harm.empty(), std::string(onWhat) + " " + harm);
+        Trial::require(harm.empty(), std::string(onWhat) + " " + harm + pressedOn);
         trial_.count(std::string("must do no harm: ") + onWhat);
         return watched;
     } else if (game_.isRunning()) {
