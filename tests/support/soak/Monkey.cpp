@@ -33,7 +33,7 @@ constexpr int stepsToTheMap = 600;
 /// The longest time between the taps of a double tap, and how far apart they may land.
 constexpr double doubleTapSeconds = 0.5;
 constexpr float doubleTapReach = 150;
-/// How long a dialog must have been on the screen before a player can answer it.
+/// How long a dialog must have been visible before a player can answer it.
 constexpr double sightSeconds = 0.5;
 /// Much less than a frame, for sums of frame times.
 constexpr double clockTolerance = 1e-6;
