@@ -156,6 +156,8 @@ void Game::frame()
         director_->step();
     if (director_->hasEnded())
         quit();
+    else if (frameWatcher_)
+        frameWatcher_();
 }
 
 void Game::wait(double seconds)

@@ -7,6 +7,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "support/Folders.h"
 
+#include <functional>
 #include <map>
 
 namespace zelvit::test {
@@ -84,6 +85,9 @@ public:
     void skip(double seconds);
     /// The time that all frames so far have taken.
     double secondsPlayed() const { return static_cast<double>(frames_) / 60; }
+    /// Called after every frame that the application lives through, whatever runs it, for one who must see
+    /// each; empty for none.
+    void watchFrames(std::function<void()> watcher) { frameWatcher_ = std::move(watcher); }
 
     // Input, in points of the visible area
 
@@ -188,6 +192,7 @@ private:
     long long frames_ = 0;
     /// Between `press` and `release`.
     bool fingerDown_ = false;
+    std::function<void()> frameWatcher_;
     std::vector<std::string> missingInEarlierRuns_;
     std::size_t missingReported_ = 0;
 };

@@ -172,11 +172,16 @@ void LevelPlayer::orderByPhone(const std::vector<int>& items)
     if (!phone || !game_.button(confirmButton, phone) || !game_.waitUntil(hasArrived, 1))
         return;
 
-    for (const int item : items)
-        for (const FoodIngredients* cell :
+    for (const int item : items) {
+        // The phone, and its cells with it, may go while the player taps them.
+        std::vector<Weak<FoodIngredients>> cells;
+        for (FoodIngredients* cell :
              phone ? game_.all<FoodIngredients>(phone) : std::vector<FoodIngredients*>())
-            if (pictureNumber(cell, isDrink(item) ? "finish2_" : "food_") == item)
+            cells.emplace_back(cell);
+        for (const Weak<FoodIngredients>& cell : cells)
+            if (cell && pictureNumber(cell.get(), isDrink(item) ? "finish2_" : "food_") == item)
                 tap(cell->worldBox().centre());
+    }
     if (phone)
         tapButton(confirmButton, phone);
 }

@@ -6,6 +6,7 @@
 #include "hub/LevelScene.h"
 #include "hub/SettingLayer.h"
 #include "level/dialogs/ClosingLoseLayer.h"
+#include "level/dialogs/ClosingWinLayer.h"
 #include "level/dialogs/PauseLayer.h"
 #include "level/guests/Guest.h"
 #include "level/guests/Harvest.h"
@@ -32,6 +33,10 @@ constexpr int stepsToTheMap = 600;
 /// The longest time between the taps of a double tap, and how far apart they may land.
 constexpr double doubleTapSeconds = 0.5;
 constexpr float doubleTapReach = 150;
+/// How long a dialog must have been visible before a player can answer it.
+constexpr double sightSeconds = 0.5;
+/// Much less than a frame, for sums of frame times.
+constexpr double clockTolerance = 1e-6;
 /// The longest that a press is held.
 constexpr double holdSeconds = 3;
 /// Covers the flight of the power to a stage and the step to its scene.
@@ -46,6 +51,12 @@ bool isPlaying()
 bool isOnScreen(const Node* node)
 {
     return Rect{{0, 0}, visibleSize()}.contains(node->worldBox().centre());
+}
+
+/// The driver's lines hold whole points.
+Vec2 asSent(Vec2 point)
+{
+    return {static_cast<float>(static_cast<int>(point.x)), static_cast<float>(static_cast<int>(point.y))};
 }
 
 std::string wordsFor(Vec2 point)
@@ -68,20 +79,45 @@ const MenuItem* buyBackOf(Game& game, Dialog* dialog)
     return nullptr;
 }
 
-/// What a player sees of a dialog on its way in: a layer of it, such as its panel, short of the place where
-/// it rests, or a button of it that is fading in. Some buttons are clear for good over a picture that shows
-/// them.
-bool seemsToArrive(const Game& game, Dialog& dialog)
+/// Its panel, or what shows in place of it, such as a confirmation.
+Node* topLayerOf(const Dialog& dialog)
 {
-    const auto isOffItsPlace = [](const Ref<Node>& child) {
+    Node* layer = nullptr;
+    for (Node* child : dialog.children())
+        if (child->isVisible() && dynamic_cast<Layer*>(child))
+            layer = child;
+    return layer;
+}
+
+/// A layer of the dialog, such as its panel, is short of the place where it rests.
+bool slidesIn(const Dialog& dialog)
+{
+    return std::ranges::any_of(dialog.children(), [](const Ref<Node>& child) {
         return child->isVisible() && dynamic_cast<const Layer*>(child.get()) &&
                !dynamic_cast<const ColorLayer*>(child.get()) && child->position() != Vec2{0, 0};
-    };
-    return std::ranges::any_of(dialog.children(), isOffItsPlace) ||
-           std::ranges::any_of(game.nodes(&dialog), [](const Node* node) {
-               return isButton(node) && isOnScreen(node) && node->displayedOpacity() > 0 &&
-                      node->displayedOpacity() < 255;
-           });
+    });
+}
+
+/// It pops in: it fades in, or it has not yet bounced back to its size. Some buttons are clear for good over
+/// a picture that shows them.
+bool popsIn(const Node* node)
+{
+    constexpr float tolerance = 1e-3f;
+    const int opacity = node->displayedOpacity();
+    return (opacity > 0 && opacity < 255) || std::abs(node->scaleX() - 1) > tolerance ||
+           std::abs(node->scaleY() - 1) > tolerance;
+}
+
+/// The win dialog's buttons wait for its last star, which comes in after the others.
+bool starsAreComing(const Game& game, Dialog& dialog)
+{
+    if (!dynamic_cast<ClosingWinLayer*>(&dialog))
+        return false;
+    return std::ranges::any_of(game.all<Sprite>(&dialog), [](const Sprite* star) {
+        const std::string& frame = star->frameName();
+        return frame.starts_with("public_star_") && !frame.starts_with("public_star_b") &&
+               (star->displayedOpacity() < 255 || popsIn(star));
+    });
 }
 
 /// The button, or what carries it, moves.
@@ -111,7 +147,14 @@ bool restsInBounds(const ScrollView& list, Vec2 offset)
 Monkey::Monkey(Trial& trial, Game& game, Trouble trouble)
     : trial_(trial), game_(game), trouble_(trouble), isDiligent_(trial.oneIn(5))
 {
+    lastSight_ = game_.secondsPlayed();
+    game_.watchFrames([this] { sight(); });
     check();
+}
+
+Monkey::~Monkey()
+{
+    game_.watchFrames({});
 }
 
 void Monkey::roam(int events)
@@ -159,6 +202,8 @@ void Monkey::act()
                             std::ranges::none_of(game_.all<Harvest>(), onTheTable);
         if (!served && !trial_.oneIn(5))
             return send(trial_.oneIn(2) ? "play 1" : "wait 1");
+        if (served && trial_.oneIn(3))
+            return keepBusy();
         if (served && !trial_.oneIn(10)) {
             wait(trial_.dice.unit() * 0.15);
             // What bobs, as a lock does that coins can buy, draws the eye.
@@ -172,6 +217,9 @@ void Monkey::act()
             return trial_.oneIn(3) ? hold(point) : tap(point);
         }
     }
+    // A guest who waits too long may walk out, which loses a stage with a guest goal.
+    if (isPlaying() && !game_.find<Dialog>() && trial_.oneIn(isDiligent_ ? 8 : 40))
+        return keepBusy();
     // Mostly stops short of the end of the clock, so as to be there when the stage closes.
     const int secondsLeft = runningScene()->childByTag(TAG_GAME_LAYER) ? GameScene::gTime - 2 : 120;
     if (isPlaying() && !game_.find<Dialog>() && secondsLeft > 0 && trial_.oneIn(isDiligent_ ? 3 : 30)) {
@@ -250,7 +298,9 @@ void Monkey::tap(Vec2 point)
     // that closed it, which the second tap may be far from.
     const Dialog* top = game_.find<Dialog>();
     const bool swallowed = top && top->isClosing();
-    perform({point, point}, nullptr, !twice);
+    const Vec2 first = asSent(point);
+    const double firstSeconds = game_.secondsPlayed();
+    perform({first, first}, nullptr, !twice);
     if (!twice || !game_.isRunning())
         return;
     // The second tap of a double tap lands on whatever has slid under the finger since, near the first.
@@ -262,9 +312,35 @@ void Monkey::tap(Vec2 point)
         point = glm::clamp(point + distance * Vec2{std::cos(angle), std::sin(angle)}, Vec2{0, 0},
                            Vec2{visibleSize().width, visibleSize().height});
     }
-    perform({point, point}, swallowed || cover() == before
-                                ? nullptr
-                                : "the second tap of a double tap on what the first opened or uncovered");
+    // Whether it is a second tap at all goes by the whole points and the frames that were sent.
+    const Vec2 second = asSent(point);
+    const bool isSecondTap = game_.secondsPlayed() - firstSeconds < doubleTapSeconds - clockTolerance &&
+                             glm::distance(first, second) <= doubleTapReach;
+    perform({second, second}, !isSecondTap || swallowed || cover() == before
+                                  ? nullptr
+                                  : "the second tap of a double tap on what the first opened or uncovered");
+}
+
+void Monkey::keepBusy()
+{
+    trial_.count("busy spells on the floor");
+    const Weak<Node> scene = runningScene();
+    for (int taps = trial_.between(4, trial_.oneIn(3) ? 40 : 12); taps > 0; --taps) {
+        if (!game_.isRunning() || runningScene() != scene.get())
+            return;
+        // Mostly on what the player meant to tap on the floor: a button or a picture, such as a guest. A
+        // dialog that has come meanwhile lies over them, and now and then what looks like one of its buttons
+        // is where the finger lands, whether the button takes taps yet or not.
+        const int roll = trial_.dice.index(3);
+        std::vector<Node*> targets = game_.nodes(roll == 0 ? game_.find<Dialog>() : nullptr);
+        std::erase_if(targets, [&](const Node* node) {
+            const bool looksLikeAButton = dynamic_cast<const MenuItem*>(node) && node->displayedOpacity() > 0;
+            return !isOnScreen(node) || (roll == 2 ? !dynamic_cast<const Sprite*>(node) : !looksLikeAButton);
+        });
+        const Vec2 point = pointOnOneOf(targets);
+        if (!perform({point, point}))
+            wait(0.35 + trial_.dice.unit() * 0.3);
+    }
 }
 
 void Monkey::hold(Vec2 point)
@@ -272,8 +348,9 @@ void Monkey::hold(Vec2 point)
     perform({point, point, trial_.dice.unit() * (trial_.oneIn(4) ? holdSeconds : holdSeconds / 4)});
 }
 
-void Monkey::perform(const Gesture& gesture, const char* onWhat, bool watched)
+bool Monkey::perform(const Gesture& sentOrNot, const char* onWhat, bool watched)
 {
+    const Gesture gesture{asSent(sentOrNot.from), asSent(sentOrNot.to), sentOrNot.seconds};
     Dialog* dialog = game_.find<Dialog>();
     const bool slidesOut = dialog && dialog->isClosing();
     // Of the dialogs on their way out, only the calendar has a button that buys: its buy-back.
@@ -281,16 +358,19 @@ void Monkey::perform(const Gesture& gesture, const char* onWhat, bool watched)
     const bool buysBack = buyBack && buyBack->containsWorldPoint(gesture.from);
     const bool held = gesture.from == gesture.to && gesture.seconds > 0;
     const bool closed = floorIsClosed();
-    if (!onWhat && dialog && !slidesOut && seemsToArrive(game_, *dialog))
-        onWhat = "a press on a dialog that slides in";
+    const std::string pressedOn = dialog ? " (on " + classNameOf(*dialog) + ")" : "";
+    const char* unseen = dialog && !slidesOut ? unseenIn(*dialog) : nullptr;
+    if (!onWhat)
+        onWhat = unseen;
     if (!onWhat && !dialog && closed)
         onWhat = "a press on the floor of a stage that has closed";
     Account before = account();
+    before.onADialogUnseen = unseen != nullptr;
     if (held) {
         send("press " + wordsFor(gesture.from));
         wait(gesture.seconds);
         if (!game_.isRunning())
-            return;
+            return false;
         // The finger is still down on what it pressed, but the player now looks at something else.
         const Weak<Dialog> newcomer = game_.find<Dialog>();
         const bool arrives = newcomer && newcomer.get() != dialog;
@@ -312,14 +392,17 @@ void Monkey::perform(const Gesture& gesture, const char* onWhat, bool watched)
                             payRequests_ == before.payRequests),
                        "a press on a dialog that slides out bought something");
     } else if (onWhat) {
-        if (watched && game_.isRunning())
+        watched = watched && game_.isRunning();
+        if (watched)
             wait(watchSeconds);
         const std::string harm = harmSince(before);
-        Trial::require(harm.empty(), std::string(onWhat) + " " + harm);
+        Trial::require(harm.empty(), std::string(onWhat) + " " + harm + pressedOn);
         trial_.count(std::string("must do no harm: ") + onWhat);
+        return watched;
     } else if (game_.isRunning()) {
         noteChosenStart();
     }
+    return false;
 }
 
 void Monkey::flickAndTap(ScrollView& view)
@@ -347,10 +430,13 @@ void Monkey::flickAndTap(ScrollView& view)
                    !list->containsWorldPoint(node->worldBox().centre());
         });
     }
-    const Vec2 point = rows.empty() || trial_.oneIn(3) ? to : pointOnOneOf(rows);
+    const Vec2 point = asSent(rows.empty() || trial_.oneIn(3) ? to : pointOnOneOf(rows));
+    // A button that lies over the list, as the map's own buttons do, is still and takes the tap.
+    const MenuItem* over = game_.buttonAt(point);
+    const bool onTheList = list && (!over || over->isDescendantOf(*list));
     if (glides)
         trial_.count("flicks that glide");
-    perform({point, point}, glides ? "a tap on a list or the map that glides" : nullptr);
+    perform({point, point}, glides && onTheList ? "a tap on a list or the map that glides" : nullptr);
 }
 
 void Monkey::wait(double seconds)
@@ -384,8 +470,17 @@ Vec2 Monkey::pointOnOneOf(const std::vector<Node*>& nodes)
 Monkey::Account Monkey::account() const
 {
     const GameData& data = gameData();
-    return {data.coins,   data.cash,      data.power,     data.starsSpent,
-            payRequests_, videoRequests_, runningScene(), game_.isRunning() && stageIsUnderway()};
+    const bool running = game_.isRunning();
+    return {data.coins,
+            data.cash,
+            data.power,
+            data.starsSpent,
+            payRequests_,
+            videoRequests_,
+            urlRequests_,
+            runningScene(),
+            running && runningScene()->childByTag(TAG_GAME_LAYER),
+            running && stageIsUnderway()};
 }
 
 bool Monkey::stageIsUnderway() const
@@ -411,15 +506,54 @@ bool Monkey::Cover::operator==(const Cover& other) const
     return exists == other.exists && dialog.get() == other.dialog.get() && layer.get() == other.layer.get();
 }
 
+void Monkey::sight()
+{
+    std::erase_if(sightings_, [](const Sighting& sighting) { return !sighting.node; });
+    // What is new came after the last look at the latest, perhaps with the touch that ended a frame before.
+    const double since = std::exchange(lastSight_, game_.secondsPlayed());
+    // A dialog under another one is in sight too, and is not new once that one has gone.
+    for (Dialog* dialog : game_.all<Dialog>())
+        for (Node* node : {static_cast<Node*>(dialog), topLayerOf(*dialog)})
+            if (node &&
+                std::ranges::none_of(sightings_, [&](const Sighting& seen) { return seen.node == node; }))
+                sightings_.push_back({node, since});
+}
+
+double Monkey::secondsInSight(const Cover& cover) const
+{
+    double since = 0;
+    for (const Node* node :
+         {static_cast<const Node*>(cover.dialog.get()), static_cast<const Node*>(cover.layer.get())}) {
+        if (!node)
+            continue;
+        const auto seen =
+            std::ranges::find_if(sightings_, [&](const Sighting& each) { return each.node == node; });
+        if (seen == sightings_.end())
+            return 0;
+        since = std::max(since, seen->seconds);
+    }
+    return game_.secondsPlayed() - since;
+}
+
+const char* Monkey::unseenIn(Dialog& dialog) const
+{
+    if (slidesIn(dialog))
+        return "a press on a dialog that slides in";
+    if (std::ranges::any_of(game_.nodes(&dialog), [](const Node* node) {
+            return isButton(node) && isOnScreen(node) && popsIn(node);
+        }))
+        return "a press on a dialog whose buttons pop in";
+    if (starsAreComing(game_, dialog))
+        return "a press on the win dialog before its last star";
+    if (secondsInSight(cover()) < sightSeconds - clockTolerance)
+        return "a press on a dialog in its first half second";
+    return nullptr;
+}
+
 Monkey::Cover Monkey::cover() const
 {
     Dialog* dialog = game_.isRunning() ? game_.find<Dialog>() : nullptr;
-    Node* layer = nullptr;
-    if (dialog)
-        for (Node* child : dialog->children())
-            if (child->isVisible() && dynamic_cast<Layer*>(child))
-                layer = child;
-    return {dialog, layer, dialog != nullptr};
+    return {dialog, dialog ? topLayerOf(*dialog) : nullptr, dialog != nullptr};
 }
 
 std::string Monkey::harmSince(const Account& before) const
@@ -439,9 +573,15 @@ std::string Monkey::harmSince(const Account& before) const
         return "asked the host for pay";
     if (videoRequests_ > before.videoRequests)
         return "asked the host for showVideo";
+    if (urlRequests_ > before.urlRequests)
+        return "asked the host for openUrl";
     if (runningScene() != before.scene.get() && runningScene()->childByTag(TAG_GAME_LAYER) &&
         !before.stageUnderway)
         return "started a stage";
+    // A stage never leaves by itself.
+    if (before.onADialogUnseen && before.onAStage && runningScene() != before.scene.get() &&
+        !before.stageUnderway)
+        return "left the stage";
     return {};
 }
 
@@ -496,6 +636,8 @@ void Monkey::check()
         boxes_.push_back(box);
     }
     for (const std::string& request : events.host) {
+        if (request.starts_with("openUrl"))
+            ++urlRequests_;
         const auto command = parseCommand(request);
         if (command && command->name == "pay") {
             ++payRequests_;

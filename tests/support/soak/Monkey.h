@@ -13,6 +13,9 @@ public:
     enum class Trouble { None, Save, Disk, Package };
 
     Monkey(Trial& trial, Game& game, Trouble trouble = Trouble::None);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     void roam(int events);
     /// Gets to a map that answers taps, without the back key. Throws at a dead end.
@@ -27,10 +30,13 @@ private:
     /// What a tap can spend or set going.
     struct Account {
         unsigned coins, cash;
-        int power, starsSpent, payRequests, videoRequests;
+        int power, starsSpent, payRequests, videoRequests, urlRequests;
         Weak<Node> scene;
+        bool onAStage;
         /// The player has chosen to start a stage, which then spends the power and starts the stage.
         bool stageUnderway;
+        /// The press began on a dialog that a player cannot have seen yet, which must not even close.
+        bool onADialogUnseen = false;
     };
     /// The topmost dialog and its topmost layer, which may be a confirmation over its panel.
     struct Cover {
@@ -44,24 +50,42 @@ private:
         Vec2 from, to;
         double seconds = 0;
     };
+    /// When a dialog, or a layer of it, became visible at the earliest: the last look before the first frame
+    /// that showed it. A panel that slides in may still be above the screen.
+    struct Sighting {
+        Weak<Node> node;
+        double seconds;
+    };
 
     void act();
     void disturb();
     /// Now and then taps twice; the second tap lands near the first.
     void tap(Vec2 point);
+    /// Taps about every half second, as a player busy on the floor does, without looking up: on the floor, or
+    /// on whatever has come over it by itself meanwhile.
+    void keepBusy();
     /// Holds a press for a while, in which what an earlier tap or the clock has set going may come.
     void hold(Vec2 point);
     /// Fails when the gesture begins on a dialog that slides out and buys something there, or when it does
-    /// harm in the situation that the caller names (`onWhat`), on a dialog that is seen to arrive, or on the
-    /// floor of a stage that has closed. The release of a held press must also do no harm when a dialog has
-    /// come in, or the stage has closed, since the finger went down. A gesture that no other follows at once
-    /// is watched while what it started plays out.
-    void perform(const Gesture& gesture, const char* onWhat = nullptr, bool watched = true);
+    /// harm in the situation that the caller names (`onWhat`), on a dialog that a player cannot have seen yet
+    /// (`unseenIn`), or on the floor of a stage that has closed. The release of a held press must also do no
+    /// harm when a dialog has come in, or the stage has closed, since the finger went down. A gesture that no
+    /// other follows at once is watched while what it started plays out. The points are judged as they are
+    /// sent, in whole points. Answers whether it watched.
+    bool perform(const Gesture& gesture, const char* onWhat = nullptr, bool watched = true);
     /// Flicks the list or the map and taps on it before it comes to rest.
     void flickAndTap(ScrollView& list);
     void wait(double seconds);
     Account account() const;
     Cover cover() const;
+    /// After every frame: notes when each dialog, and its topmost layer, first became visible.
+    void sight();
+    /// How long the player has had the dialog and its topmost layer in sight; 0 while either has not shown.
+    double secondsInSight(const Cover& cover) const;
+    /// Why a press on the dialog would come before a player can have seen it, as the player sees it: a layer
+    /// of it short of its place, a button that pops in, the win dialog's stars still coming, or less than
+    /// half a second on the screen. Null when none of these holds.
+    const char* unseenIn(Dialog& dialog) const;
     /// The start that the player chose is under way: the power flies to the stage that a press on a still
     /// dialog set going.
     bool stageIsUnderway() const;
@@ -70,8 +94,9 @@ private:
     /// The stage's clock has run out and its floor is shut, until overtime is bought.
     bool floorIsClosed() const;
     /// What a tap must not do where a player cannot mean it: spend coins, cash, power or stars, ask the
-    /// host for a purchase or a video, start a stage that the player did not choose, or end the game. Empty
-    /// when it did none of these.
+    /// host for a purchase, a video or a web page, start a stage that the player did not choose, or end the
+    /// game; nor, on a dialog that the player cannot have seen yet, leave the stage. Empty when it did none
+    /// of these.
     std::string harmSince(const Account& before) const;
     /// The buttons on the screen; those of the topmost dialog alone when there is one and `reachableOnly`.
     std::vector<Node*> buttons(bool reachableOnly) const;
@@ -93,6 +118,9 @@ private:
     /// The purchases and videos that the game has asked the host for.
     int payRequests_ = 0;
     int videoRequests_ = 0;
+    int urlRequests_ = 0;
+    std::vector<Sighting> sightings_;
+    double lastSight_ = 0;
     Weak<Node> screen_;
     int stageProgress_ = 0;
     bool closed_ = false;
