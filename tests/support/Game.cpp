@@ -144,6 +144,12 @@ void Game::show(const std::function<Scene*()>& makeScene)
     frame();
 }
 
+void Game::touched()
+{
+    if (director_ && touchWatcher_)
+        touchWatcher_();
+}
+
 void Game::frame()
 {
     platform_.moveClock(frameSeconds);
@@ -204,6 +210,7 @@ void Game::tapAt(float x, float y)
 void Game::press(Vec2 point)
 {
     running().touchBegan(point);
+    touched();
     fingerDown_ = true;
     frame();
 }
@@ -214,12 +221,14 @@ void Game::move(Vec2 point)
     if (!fingerDown_)
         throw std::runtime_error("no finger is down");
     running().touchMoved(point);
+    touched();
     frame();
 }
 
 void Game::release(Vec2 point)
 {
     running().touchEnded(point);
+    touched();
     fingerDown_ = false;
     frame();
 }
@@ -227,15 +236,20 @@ void Game::release(Vec2 point)
 void Game::drag(Vec2 from, Vec2 to, double seconds)
 {
     running().touchBegan(from);
+    touched();
     fingerDown_ = false;
     const long count = std::max(framesIn(seconds), 1L);
     for (long i = 1; i <= count && director_; ++i) {
-        if (from != to)
+        if (from != to) {
             director_->touchMoved(from + (to - from) * (static_cast<float>(i) / static_cast<float>(count)));
+            touched();
+        }
         frame();
     }
-    if (director_)
+    if (director_) {
         director_->touchEnded(to);
+        touched();
+    }
     frame();
 }
 

@@ -88,6 +88,9 @@ public:
     /// Called after every frame that the application lives through, whatever runs it, for one who must see
     /// each; empty for none.
     void watchFrames(std::function<void()> watcher) { frameWatcher_ = std::move(watcher); }
+    /// Called after each touch is handed in and before the frame that follows it: what changed since the last
+    /// frame is then the touch's doing, not the clock's. Empty for none.
+    void watchTouches(std::function<void()> watcher) { touchWatcher_ = std::move(watcher); }
 
     // Input, in points of the visible area
 
@@ -172,6 +175,9 @@ public:
 private:
     class RecordingHost;
 
+    /// A touch has been handed in.
+    void touched();
+
     template <class T>
     static T* required(T* node, std::string_view what)
     {
@@ -193,6 +199,7 @@ private:
     /// Between `press` and `release`.
     bool fingerDown_ = false;
     std::function<void()> frameWatcher_;
+    std::function<void()> touchWatcher_;
     std::vector<std::string> missingInEarlierRuns_;
     std::size_t missingReported_ = 0;
 };

@@ -149,12 +149,14 @@ Monkey::Monkey(Trial& trial, Game& game, Trouble trouble)
 {
     lastSight_ = game_.secondsPlayed();
     game_.watchFrames([this] { sight(); });
+    game_.watchTouches([this] { feel(); });
     check();
 }
 
 Monkey::~Monkey()
 {
     game_.watchFrames({});
+    game_.watchTouches({});
 }
 
 void Monkey::roam(int events)
@@ -293,16 +295,18 @@ void Monkey::disturb()
 void Monkey::tap(Vec2 point)
 {
     const bool twice = trial_.oneIn(8);
-    const Cover before = cover();
     // A dialog on its way out swallows the first tap: what its going uncovers is the doing of the press
     // that closed it, which the second tap may be far from.
     const Dialog* top = game_.find<Dialog>();
     const bool swallowed = top && top->isClosing();
     const Vec2 first = asSent(point);
     const double firstSeconds = game_.secondsPlayed();
+    touchChangedCover_ = false;
     perform({first, first}, nullptr, !twice);
     if (!twice || !game_.isRunning())
         return;
+    // Only what the first tap changed counts, not a dialog that the clock brings or takes away meanwhile.
+    const bool firstChangedCover = touchChangedCover_;
     // The second tap of a double tap lands on whatever has slid under the finger since, near the first.
     if (trial_.oneIn(2))
         wait(trial_.dice.unit() * (doubleTapSeconds - 3 * frameSeconds));
@@ -316,7 +320,7 @@ void Monkey::tap(Vec2 point)
     const Vec2 second = asSent(point);
     const bool isSecondTap = game_.secondsPlayed() - firstSeconds < doubleTapSeconds - clockTolerance &&
                              glm::distance(first, second) <= doubleTapReach;
-    perform({second, second}, !isSecondTap || swallowed || cover() == before
+    perform({second, second}, !isSecondTap || swallowed || !firstChangedCover
                                   ? nullptr
                                   : "the second tap of a double tap on what the first opened or uncovered");
 }
@@ -508,6 +512,8 @@ bool Monkey::Cover::operator==(const Cover& other) const
 
 void Monkey::sight()
 {
+    coverSeen_ = cover();
+    coverClosedSeen_ = coverCloses();
     std::erase_if(sightings_, [](const Sighting& sighting) { return !sighting.node; });
     // What is new came after the last look at the latest, perhaps with the touch that ended a frame before.
     const double since = std::exchange(lastSight_, game_.secondsPlayed());
@@ -517,6 +523,22 @@ void Monkey::sight()
             if (node &&
                 std::ranges::none_of(sightings_, [&](const Sighting& seen) { return seen.node == node; }))
                 sightings_.push_back({node, since});
+}
+
+void Monkey::feel()
+{
+    const Cover now = cover();
+    const bool closes = coverCloses();
+    if (!(now == coverSeen_) || (closes && !coverClosedSeen_))
+        touchChangedCover_ = true;
+    coverSeen_ = now;
+    coverClosedSeen_ = closes;
+}
+
+bool Monkey::coverCloses() const
+{
+    const Dialog* dialog = game_.isRunning() ? game_.find<Dialog>() : nullptr;
+    return dialog && dialog->isClosing();
 }
 
 double Monkey::secondsInSight(const Cover& cover) const

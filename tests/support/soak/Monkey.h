@@ -78,8 +78,14 @@ private:
     void wait(double seconds);
     Account account() const;
     Cover cover() const;
-    /// After every frame: notes when each dialog, and its topmost layer, first became visible.
+    /// After every frame: notes when each dialog, and its topmost layer, first became visible, and what
+    /// covers the screen.
     void sight();
+    /// After each touch is handed in: notes whether the touch, not the clock, changed what covers the screen,
+    /// by opening or removing it, or by beginning to close it.
+    void feel();
+    /// The topmost dialog is on its way out.
+    bool coverCloses() const;
     /// How long the player has had the dialog and its topmost layer in sight; 0 while either has not shown.
     double secondsInSight(const Cover& cover) const;
     /// Why a press on the dialog would come before a player can have seen it, as the player sees it: a layer
@@ -121,6 +127,11 @@ private:
     int urlRequests_ = 0;
     std::vector<Sighting> sightings_;
     double lastSight_ = 0;
+    /// What covered the screen when the last frame, or touch, was done with.
+    Cover coverSeen_{};
+    bool coverClosedSeen_ = false;
+    /// A touch since this was last cleared changed what covers the screen.
+    bool touchChangedCover_ = false;
     Weak<Node> screen_;
     int stageProgress_ = 0;
     bool closed_ = false;
