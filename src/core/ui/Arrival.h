@@ -37,6 +37,8 @@ public:
     void end() { life_ = Life::Gone; }
 
     Life life() const { return life_; }
+    /// The last entrance has brought the owner to its place; its pop-ins may still be running.
+    bool hasLanded() const { return landed_; }
 
 private:
     /// Each time it joins the running scene it has to be seen anew.

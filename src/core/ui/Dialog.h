@@ -23,6 +23,8 @@ public:
     {
         return arrival_->life() == Arrival::Life::Closing || arrival_->life() == Arrival::Life::Gone;
     }
+    /// The panel has slid in (`inCallback` has run), though the dialog may take no tap yet.
+    bool hasLanded() const { return arrival_->hasLanded(); }
 
 protected:
     enum class Backdrop { Own, None };

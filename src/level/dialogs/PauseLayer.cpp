@@ -77,7 +77,6 @@ void PauseLayer::inCallback()
     if (isClosing())
         return;
     Dialog::inCallback();
-    hasLanded = true;
     director().pause();
     sound().pauseMusic();
     sound().pauseSound();

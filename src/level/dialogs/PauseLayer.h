@@ -14,7 +14,7 @@ public:
     /// The one on the running level or bonus game, or null.
     static PauseLayer* running();
     /// False during either slide, when the world still or again runs.
-    bool holdsWorld() const { return hasLanded && !isClosing(); }
+    bool holdsWorld() const { return hasLanded() && !isClosing(); }
 
 private:
     void initSkin();
@@ -34,8 +34,6 @@ private:
     std::int64_t pauseEnd = 0;
     std::int64_t secondsAwayAtStart_ = 0;
     bool inLittleGame = false;
-    /// The panel has slid in, and the world has stopped; the dialog takes taps a little later.
-    bool hasLanded = false;
 };
 
 } // namespace zelvit
