@@ -297,8 +297,7 @@ void Monkey::tap(Vec2 point)
     const bool twice = trial_.oneIn(8);
     // A dialog on its way out swallows the first tap: what its going uncovers is the doing of the press
     // that closed it, which the second tap may be far from.
-    const Dialog* top = game_.find<Dialog>();
-    const bool swallowed = top && top->isClosing();
+    const bool swallowed = coverCloses();
     const Vec2 first = asSent(point);
     const double firstSeconds = game_.secondsPlayed();
     touchChangedCover_ = false;
