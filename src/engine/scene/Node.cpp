@@ -133,6 +133,11 @@ bool Node::hasActions() const
     return director().scheduler().hasActions(*this);
 }
 
+bool Node::hasActionsByTag(int actionTag) const
+{
+    return director().scheduler().hasActions(*this, actionTag);
+}
+
 void Node::addTimer(TimerKey key, float interval, bool repeats, std::function<void(float)> step)
 {
     director().scheduler().schedule(*this, key, interval, repeats, std::move(step));
