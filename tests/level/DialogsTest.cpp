@@ -450,6 +450,25 @@ TEST_F(Dialogs, ThePhoneTicksNothingUntilItHasArrived)
     EXPECT_EQ(gameData().phoneLinesUsed, 1);
 }
 
+TEST_F(Dialogs, ATapOnAPrizeOverThePhoneTicksNoCellBeneathIt)
+{
+    play();
+    phone();
+    const Vec2 onACell{170, 718};
+    ASSERT_TRUE(std::ranges::any_of(GameScene::gFoodVec, [&](const FoodIngredients* item) {
+        return game->picture(item->frameName(), game->find<PhoneLayer>())->containsWorldPoint(onACell);
+    }));
+    for (int click = 0; click < 20 && !game->find<RouletteWinLayer>(); ++click)
+        game->host(R"({"cmd":"clickedChaping"})");
+    const Dialog* prize = game->waitFor<RouletteWinLayer>();
+    ASSERT_TRUE(game->waitUntil([&] { return prize->hasArrived(); }));
+
+    game->tap(onACell);
+    game->wait(0.5);
+    EXPECT_EQ(gameData().phoneLinesUsed, 0);
+    EXPECT_TRUE(game->find<PhoneLayer>());
+}
+
 TEST_F(Dialogs, ANormalOrderKeepsItsLineUntilItArrives)
 {
     play();

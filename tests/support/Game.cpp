@@ -235,6 +235,9 @@ void Game::tapAt(float x, float y)
 
 void Game::press(Vec2 point)
 {
+    // The hosts send one finger: there is no second to put down.
+    if (fingerDown_)
+        throw std::runtime_error("a finger is down already");
     running().touchBegan(point);
     touched();
     fingerDown_ = true;

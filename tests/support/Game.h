@@ -103,7 +103,8 @@ public:
     /// At a design point.
     void tapAt(float x, float y);
     void drag(Vec2 from, Vec2 to, double seconds);
-    /// The finger goes down, then a frame. It stays down through what follows until `release`.
+    /// The finger goes down, then a frame. It stays down through what follows until `release`. Throws when it
+    /// is down already.
     void press(Vec2 point);
     /// The finger, down since `press`, moves there, then a frame. Throws when no finger is down.
     void move(Vec2 point);
