@@ -303,6 +303,33 @@ TEST_F(Lessons, ADeedThatTheStepDoesNotWaitForLeavesItShowing)
     expectNoLesson();
 }
 
+TEST_F(Lessons, AStepThatAnyTapMovesOnIsReadBeforeATapAndTheLastStepEndsTheLessonOnce)
+{
+    // A tap in the frame that brings the first step, which the player has not seen yet.
+    start();
+    game->tap(visibleSize().centre());
+    ASSERT_TRUE(game->waitUntil([] { return NewGuideLayer::state == GUIDE_MAP_1; }, 20));
+    game->tap(Vec2{320, 1100});
+    game->wait(0.4);
+    game->tap(Vec2{320, 1100});
+    EXPECT_EQ(NewGuideLayer::state, GUIDE_MAP_1) << "the step is unread";
+    game->settle();
+    game->tap(Vec2{320, 1100});
+    EXPECT_EQ(NewGuideLayer::state, GUIDE_MAP_2) << "once read, any tap moves it on";
+
+    // The last words slide away after the first tap, and a second one on them, too far off to be the second
+    // of a double tap, ends nothing again.
+    followLesson(*game, GUIDE_COOK_9);
+    game->takeEvents();
+    const Vec2 point = lessonTapPoint(*game).value();
+    game->tap(point);
+    game->wait(0.05);
+    game->tap(point + Vec2{0, -200});
+    game->wait(1);
+    EXPECT_THAT(game->takeEvents().host, ElementsAre(R"({"cmd":"showBanner"})"));
+    expectNoLesson();
+}
+
 TEST_F(Lessons, TheSecondTapOfADoubleTapLeavesTheLineThatTheFirstBrought)
 {
     struct Line {
