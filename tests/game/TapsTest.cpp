@@ -145,7 +145,7 @@ void toLevelDialog(Game& game)
 void toSettings(Game& game)
 {
     game.tapPicture("level_setting_btn.png");
-    game.wait(0.6);
+    game.settle();
 }
 
 void toLanguageNotice(Game& game)
@@ -980,6 +980,88 @@ INSTANTIATE_TEST_SUITE_P(
                    .inTime = {{0.05}, {0.2}},
                    .taken = {.screen = "stage", .coinsSpent = 10000}}),
     nameOf<RhythmCase>);
+
+// What the player has seen
+
+using Sight = TapsTest;
+
+TEST_F(Sight, ADialogSeesNothingOfItsHalfSecondInTheBackground)
+{
+    constexpr Vec2 quit{425, 475};
+    const auto pauseAndGoAway = [this] {
+        onMap(12, 1, {});
+        toPauseFromTheFloor(*game);
+        // The panel is on its way in, and partly on the screen.
+        game->wait(0.15);
+        ASSERT_TRUE(game->isInSight(game->find<PauseLayer>()));
+        game->background();
+        game->wait(1);
+        game->foreground();
+    };
+    pauseAndGoAway();
+    game->wait(0.2);
+    game->tap(quit);
+    game->wait(1);
+    EXPECT_TRUE(runningScene()->childByTag(TAG_GAME_LAYER)) << "the tap came 0.35 s after the pause came";
+    EXPECT_TRUE(game->find<PauseLayer>());
+
+    // Seen long enough, in the foreground.
+    pauseAndGoAway();
+    game->wait(0.6);
+    game->tap(quit);
+    game->wait(1);
+    EXPECT_FALSE(runningScene()->childByTag(TAG_GAME_LAYER));
+
+    // What had arrived before stays arrived.
+    onMap(12, 1, {});
+    toPauseFromTheFloor(*game);
+    game->settle();
+    game->background();
+    game->wait(1);
+    game->foreground();
+    game->tap(quit);
+    game->wait(1);
+    EXPECT_FALSE(runningScene()->childByTag(TAG_GAME_LAYER));
+}
+
+TEST_F(Sight, APanelShownAgainIsSeenAnewByItself)
+{
+    constexpr Vec2 spanish{230, 432}, cancel{536, 817}, musicSwitch{320, 696};
+    for (const double after : {frameSeconds, 0.3, 0.7}) {
+        SCOPED_TRACE(testing::Message() << "the switch " << after << " s after the panel came back");
+        onMap(12, 1, {});
+        toSettings(*game);
+        game->tap(spanish);
+        game->wait(0.6);
+        game->tap(cancel);
+        ASSERT_FALSE(game->picture("yyszcqts_"));
+        game->wait(after);
+        game->tap(musicSwitch);
+        game->wait(0.1);
+        EXPECT_EQ(game->saved(StoreKey::musicOff), after > 0.5) << "the music goes off only once it is seen";
+    }
+}
+
+TEST_F(Sight, ADialogWhoseButtonStopsPoppingStillArrivesAndItsButtonsAct)
+{
+    onMap(12, 1, {});
+    game->tap(game->button(12));
+    auto* entry = game->waitUntilShown<CheckedLayer>();
+    // Something stops every action of its buttons half way through their pop-in.
+    ASSERT_TRUE(game->waitUntil([&] {
+        return std::ranges::any_of(game->all<MenuItem>(entry), [](const MenuItem* button) {
+            return button->displayedOpacity() > 0 && button->displayedOpacity() < 255;
+        });
+    }));
+    for (MenuItem* button : game->all<MenuItem>(entry))
+        button->stopAllActions();
+    EXPECT_TRUE(game->settle(2)) << "it arrives all the same";
+    for (const MenuItem* button : game->all<MenuItem>(entry))
+        EXPECT_EQ(button->displayedOpacity(), 255);
+    game->tap(levelStart);
+    game->wait(1);
+    EXPECT_EQ(gameData().power, 17) << "its Start acts";
+}
 
 // The hub menu
 
