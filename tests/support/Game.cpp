@@ -144,6 +144,12 @@ void Game::show(const std::function<Scene*()>& makeScene)
     frame();
 }
 
+void Game::touching(bool begins)
+{
+    if (director_ && comingTouchWatcher_)
+        comingTouchWatcher_(begins);
+}
+
 void Game::touched()
 {
     if (director_ && touchWatcher_)
@@ -209,6 +215,7 @@ void Game::tapAt(float x, float y)
 
 void Game::press(Vec2 point)
 {
+    touching(true);
     running().touchBegan(point);
     touched();
     fingerDown_ = true;
@@ -220,6 +227,7 @@ void Game::move(Vec2 point)
     // As on a phone or with a mouse, the finger is only followed while it is down.
     if (!fingerDown_)
         throw std::runtime_error("no finger is down");
+    touching(false);
     running().touchMoved(point);
     touched();
     frame();
@@ -227,6 +235,7 @@ void Game::move(Vec2 point)
 
 void Game::release(Vec2 point)
 {
+    touching(false);
     running().touchEnded(point);
     touched();
     fingerDown_ = false;
@@ -235,18 +244,21 @@ void Game::release(Vec2 point)
 
 void Game::drag(Vec2 from, Vec2 to, double seconds)
 {
+    touching(true);
     running().touchBegan(from);
     touched();
     fingerDown_ = false;
     const long count = std::max(framesIn(seconds), 1L);
     for (long i = 1; i <= count && director_; ++i) {
         if (from != to) {
+            touching(false);
             director_->touchMoved(from + (to - from) * (static_cast<float>(i) / static_cast<float>(count)));
             touched();
         }
         frame();
     }
     if (director_) {
+        touching(false);
         director_->touchEnded(to);
         touched();
     }
