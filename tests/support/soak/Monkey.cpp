@@ -688,6 +688,7 @@ void Monkey::feelComing(bool begins)
     }
     beneath_.clear();
     buttonsHeld_.clear();
+    dialogsBefore_.clear();
     if (!pressedOn_ || pressedOn_.get() != top || top->isClosing())
         return;
     for (MenuItem* button : game_.all<MenuItem>(top))
@@ -695,9 +696,11 @@ void Monkey::feelComing(bool begins)
             buttonsHeld_.emplace_back(button);
     std::vector<Dialog*> dialogs;
     collectDialogs(*runningScene(), dialogs);
-    for (Dialog* other : dialogs)
+    for (Dialog* other : dialogs) {
+        dialogsBefore_.push_back(other);
         if (other != top && !other->isDescendantOf(*top) && !top->isDescendantOf(*other))
             beneath_.push_back({other, classNameOf(*other), traitsOf(*other), other->isClosing()});
+    }
     if (begins && !beneath_.empty())
         trial_.count("presses on a dialog over another");
 }
@@ -717,9 +720,22 @@ void Monkey::feel()
     const bool buttonLeft =
         std::ranges::any_of(std::exchange(buttonsHeld_, {}),
                             [](const Weak<MenuItem>& button) { return !button || !button->isPressed(); });
+    const auto before = std::exchange(dialogsBefore_, {});
+    if (before.empty() || buttonLeft || !touchBeneath_.empty() || !game_.isRunning()) {
+        beneath_.clear();
+        return;
+    }
+    // A dialog that comes in under the one on top, where the player cannot see it, comes by a touch meant for
+    // what lies beneath.
+    std::vector<Dialog*> dialogs;
+    collectDialogs(*runningScene(), dialogs);
+    const Dialog* top = game_.find<Dialog>();
+    for (const Dialog* dialog : dialogs)
+        if (dialog != top && dialog->isVisible() && std::ranges::find(before, dialog) == before.end() &&
+            (!pressedOn_ || !dialog->isDescendantOf(*pressedOn_)))
+            touchBeneath_ =
+                formatText("a touch on %s opened %s beneath it", pressedOnName_, classNameOf(*dialog));
     for (const Beneath& beneath : std::exchange(beneath_, {})) {
-        if (buttonLeft)
-            break;
         if (!touchBeneath_.empty())
             break;
         const Dialog* dialog = beneath.dialog.get();

@@ -165,6 +165,8 @@ private:
     Weak<Dialog> pressedOn_;
     std::string pressedOnName_;
     std::vector<Beneath> beneath_;
+    /// Every dialog of the running scene just before the touch.
+    std::vector<const Dialog*> dialogsBefore_;
     /// The buttons of the dialog on top that a finger was on just before the touch.
     std::vector<Weak<MenuItem>> buttonsHeld_;
     /// What a touch on a dialog changed beneath it; empty while nothing has.
