@@ -3,6 +3,7 @@
 #include "core/sound/SoundData.h"
 #include "core/state/AchievementData.h"
 #include "core/ui/ActionUtil.h"
+#include "core/ui/TouchShield.h"
 #include "economy/FoodMenuLayer.h"
 #include "economy/UpgradeFoodLayer.h"
 #include "economy/UpgradeKitchenLayer.h"
@@ -11,6 +12,7 @@
 #include "rewards/AchievementLayer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zelvit {
 namespace {
@@ -32,9 +34,12 @@ bool LevelAddButton::init()
         addChild(*panel);
     }
     mapLayer = LevelScene::running();
-    arrival = Arrival::addTo(this, [this] {
-        for (MenuItem* button : buttons)
-            menuOf(button)->setEnabled(true);
+    arrival = Arrival::addTo(this, {}, [] { director().input().cancelTouch(); });
+    // Its buttons take taps once it has arrived, and none while it folds.
+    TouchShield::addTo(this, std::numeric_limits<int>::max(), [this](Vec2 point) {
+        return !arrival->hasArrived() && std::ranges::any_of(buttons, [&](MenuItem* button) {
+            return menuOf(button)->itemAt(point) == button;
+        });
     });
     leftSkin();
     bottomSkin();
@@ -58,14 +63,12 @@ void LevelAddButton::bottomSkin()
 void LevelAddButton::addButton(Node* panel, const char* frame, int tag, Vec2 point, int z)
 {
     const Canvas canvas = Canvas::inPointsOf(panel, bindMenu(this, &LevelAddButton::menuCallback));
-    MenuItem* button = canvas.button(frame, tag, Utils::setAbsoluteLeftPos(point.x, point.y), z);
-    menuOf(button)->setEnabled(false);
-    buttons.push_back(button);
+    buttons.push_back(canvas.button(frame, tag, Utils::setAbsoluteLeftPos(point.x, point.y), z));
 }
 
 void LevelAddButton::inAction()
 {
-    arrival->enter();
+    arrival->beginEntrance();
     leftPanel->setY(-height());
     bottomPanel->setX(-width());
     ActionUtil::layerAction(leftPanel, {0, 0});
@@ -84,8 +87,6 @@ void LevelAddButton::outAction()
     // The toggle may unfold a new menu before this one has gone.
     setTag(noTag);
     arrival->close();
-    for (MenuItem* button : buttons)
-        menuOf(button)->setEnabled(false);
     leftPanel->stopAllActions();
     bottomPanel->stopAllActions();
     ActionUtil::layerAction(leftPanel, leftPanel->position() - Vec2{0, height()});

@@ -31,7 +31,6 @@ private:
     Node* bottomPanel = nullptr;
     /// The map that the menu was made for, which takes the screens it opens.
     LevelScene* mapLayer = nullptr;
-    /// They take taps once the menu has arrived, and none while it folds.
     std::vector<MenuItem*> buttons;
     Arrival* arrival = nullptr;
 };

@@ -220,7 +220,8 @@ void LevelScene::openDialog(HubDialog* dialog)
 void LevelScene::leaveForStage()
 {
     leaving = true;
-    TouchShield::addTo(parent(), std::numeric_limits<int>::max())->raise();
+    TouchShield::addTo(parent(), std::numeric_limits<int>::max(), [](Vec2) { return true; });
+    director().input().cancelTouch();
     run(sequence(delay(0.1f), call([] { director().replaceScene(GameScene::createScene()); })));
 }
 

@@ -89,8 +89,8 @@ void SettingLayer::createTip(int language)
 {
     tipLanguage = language;
     // The confirmation comes at once, with its OK under the finger that chose the language: being new, it
-    // takes no second tap of that press, and no tap at all before the player can have read it.
-    showAnew();
+    // takes no second tap of that press, and, shown in place of the panel, no tap at all before the player
+    // can have read it.
     panel()->setVisible(false);
     tipLayer = Layer::create();
     addChild(tipLayer, panel()->zOrder());

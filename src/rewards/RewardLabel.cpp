@@ -88,9 +88,12 @@ void RewardLabel::initSkin()
             }
         }
     }
-    // With nothing to show the label ends at once, and a flying feature ends it when it lands.
-    if (prizeIndex == nothingToShow)
+    // With nothing to show the label ends at once, hidden meanwhile so that it covers nothing, not even a
+    // press in progress; a flying feature ends it when it lands.
+    if (prizeIndex == nothingToShow) {
+        setVisible(false);
         run(call([this] { bqCallback(); }));
+    }
 }
 
 void RewardLabel::offer(const MilestonePrize& prize)

@@ -2,8 +2,12 @@
 
 #include "core/text/ResourceLoader.h"
 #include "core/ui/ActionUtil.h"
+#include "core/ui/Arrival.h"
+#include "core/ui/TouchShield.h"
 #include "core/ui/Utils.h"
 #include "tutorial/GuideSteps.h"
+
+#include <limits>
 
 namespace zelvit {
 namespace {
@@ -61,6 +65,8 @@ void NewGuideLayer::setPhoneFingerPos(Vec2 point, const MenuCallback& callback)
 
 void NewGuideLayer::outAction()
 {
+    arrival->close();
+    director().input().cancelTouch();
     ActionUtil::layerAction(content, content->position() - Vec2{0, visibleSize().height},
                             call([this] { outCallback(); }));
 }
@@ -69,6 +75,11 @@ void NewGuideLayer::initSkin(const MenuCallback& callback)
 {
     content = Layer::create();
     addChild(content, 1);
+    arrival = Arrival::addTo(this, {}, [] { director().input().cancelTouch(); });
+    // A step that any tap moves on is read before it takes a tap; one on its way out takes none. A deed in a
+    // step's window acts at once, as the floor's taps do.
+    TouchShield::addTo(this, std::numeric_limits<int>::max(),
+                       [this](Vec2) { return !arrival->hasArrived(); });
     switch (gameData().operationMode) {
     case OPERATION_TAP: guideClick(callback); break;
     case OPERATION_DRAG: guideDrag(callback); break;
@@ -90,6 +101,10 @@ void NewGuideLayer::build(const GuideStep* step, const char* textKey, const Menu
 {
     if (!step)
         return;
+    if (step->elsewhere == GuideStep::Elsewhere::GoesOn) {
+        arrival->beginEntrance();
+        arrival->landed();
+    }
     if (step->layout)
         addSpeech(*step, text(formatText(textKey, state)));
     if (step->finger)

@@ -7,6 +7,7 @@
 
 namespace zelvit {
 
+class Arrival;
 struct GuideStep;
 
 class NewGuideLayer : public Layer {
@@ -19,7 +20,7 @@ public:
 
     /// Adds a finger and a target. The target's parent stands at the point.
     void setPhoneFingerPos(Vec2 point, const MenuCallback& callback);
-    /// Slides the step off the bottom of the screen and removes the overlay.
+    /// Slides the step off the bottom of the screen and removes the overlay, which takes no tap on its way.
     void outAction();
 
     /// The `GUIDE_STATE` created last. It outlasts its overlay, until the lesson's end resets it.
@@ -62,6 +63,8 @@ private:
 
     Layer* content = nullptr;
     Sprite* finger = nullptr;
+    /// A step that any tap moves on has an entrance; every step has a way out.
+    Arrival* arrival = nullptr;
 };
 
 } // namespace zelvit

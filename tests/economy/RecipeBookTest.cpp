@@ -42,6 +42,13 @@ protected:
         game->find<FoodMenuLayer>()->addChild(screen, 10);
         return screen;
     }
+    /// A study screen shows in place of the recipe book, which sees the change on the next frame and takes
+    /// taps again once the screen has been seen.
+    void letItArrive()
+    {
+        game->frame();
+        game->settle();
+    }
 
     static Node* senderTagged(int tag)
     {
@@ -82,7 +89,8 @@ TEST_F(RecipeBook, TheDetailsListTheIngredientsAndCloseAtAnyTap)
 {
     open(2);
     add<StudyChecked>()->initSkin(entry(1));
-    const auto shown = game->pictures("food_", game->waitFor<StudyChecked>());
+    letItArrive();
+    const auto shown = game->pictures("food_", game->find<StudyChecked>());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1]->frameName(), "food_102.png");
     game->tapAt(20, 20);
@@ -99,10 +107,12 @@ TEST_F(RecipeBook, TheStudyNoticeIsDismissedOrLeadsToATab)
 {
     open(2);
     add<StudyHintsLayer>()->initSkin(2, 1032, StudyHintsLayer::NotStudied);
+    letItArrive();
     tap("study_hint_no_btn.png");
     EXPECT_FALSE(game->find<StudyHintsLayer>());
 
     add<StudyHintsLayer>()->initSkin(2, 1032, StudyHintsLayer::BeingStudied);
+    letItArrive();
     tap("continue_");
     EXPECT_EQ(game->all<FoodMenuLayer>().size(), 1u);
     EXPECT_EQ(game->find<FoodMenuLayer>()->currentTab(), 2);

@@ -3,7 +3,6 @@
 #include "economy/UpgradeKitchenLayer.h"
 #include "level/dialogs/HintLayer.h"
 #include "level/kitchen/FinishFood.h"
-#include "support/Driver.h"
 #include "support/LevelPlayer.h"
 
 #include <glm/geometric.hpp>
@@ -128,29 +127,6 @@ TEST_F(Upgrades, ATapOnAListThatVisiblyGlidesOnlyStopsItAndOneOnAListThatCreepsB
             EXPECT_NE(purse(), before);
         }
     }
-}
-
-TEST_F(Upgrades, TheDriversPressMoveAndReleaseDragTheListAsItsDragDoes)
-{
-    const std::vector<std::string> scripts[] = {
-        {"drag 200 300 200 400 0.0667"},
-        {"press 200 300", "move 200 325", "move 200 350", "move 200 375", "move 200 400", "release 200 400"}};
-    /// Right after the release, and once the list has glided to rest.
-    std::vector<std::pair<Vec2, Vec2>> moved;
-    for (const auto& script : scripts) {
-        open(kitchenButton, 12);
-        EXPECT_THAT(drive(*game, "move 200 300"), testing::HasSubstr("no finger is down"));
-        const auto offset = [this] { return game->find<TableView>()->contentOffset(); };
-        const Vec2 before = offset();
-        for (const std::string& line : script)
-            ASSERT_EQ(drive(*game, line), R"({"ok":true})") << line;
-        const Vec2 released = offset() - before;
-        game->wait(2);
-        moved.emplace_back(released, offset() - before);
-    }
-    EXPECT_GE(moved[0].first.y, 100) << "the list follows the finger";
-    EXPECT_GT(moved[0].second.y, moved[0].first.y) << "and glides on";
-    EXPECT_EQ(moved[1], moved[0]);
 }
 
 TEST_F(Upgrades, AnIngredientCostsStarsUpToItsFifthLevel)

@@ -8,6 +8,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// A modal layer, not yet added.
+Layer* coverLayer()
+{
+    Layer* layer = Layer::create();
+    layer->addTouchListener(swallowEverything());
+    return layer;
+}
+
 class Input : public SceneFixture {
 protected:
     void tap(Vec2 point)
@@ -33,6 +41,23 @@ protected:
             priority);
         return node;
     }
+
+    /// Notes each phase of the touches that it hears, after its name.
+    Node* hearing(Node* node, std::string name, int priority)
+    {
+        const auto phase = [=, this](const char* what) {
+            return [=, this](const Touch&) { log.push_back(name + " " + what); };
+        };
+        node->addTouchListener({.began = [=, this](const Touch&) { return note(name + " began")(), true; },
+                                .moved = phase("moved"),
+                                .ended = phase("ended"),
+                                .cancelled = phase("cancelled"),
+                                .swallows = false},
+                               priority);
+        return node;
+    }
+
+    Layer* cover(Node* parent, int z) { return add(coverLayer(), {}, z, parent); }
 
     /// An item of 100 x 100.
     MenuItem* item(std::string name)
@@ -163,6 +188,14 @@ TEST_F(Input, TheSecondTapActsOnNothingThatTheFirstChanged)
          6,
          {400, 300},
          false},
+        {"on a button it opened away from the finger, once a clock has taken the one tapped away",
+         [this](Placed& placed) {
+             placed.tapped->run(sequence(delay(0.05f), removeSelf()));
+             add(Menu::create(item("new")), {400, 300});
+         },
+         6,
+         {400, 300},
+         false},
         {"on a button it opened away from the finger",
          [this](Placed&) {
              add(Menu::create(item("new")), {400, 300});
@@ -288,6 +321,128 @@ TEST_F(Input, WhatACoverUncoversTakesNoSecondTapOfThePressThatSentItAway)
         EXPECT_EQ(!log.empty(), c.taken);
         log.clear();
         frames(60);
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(Input, NoListenerHearsATouchWhileANodeThatCoversLiesAboveIt)
+{
+    // A cover lies in a holder at z 5 of the scene; a listener of a fixed priority is put somewhere.
+    const struct {
+        const char* name;
+        std::function<Node*(Node& holder, Node& cover)> place;
+        bool hears;
+    } cases[] = {
+        {"beneath it", [this](Node&, Node&) { return add(Node::create(), {}, 1); }, false},
+        {"on the node that holds it", [](Node& holder, Node&) { return &holder; }, false},
+        {"on a node that holds it behind itself",
+         [this](Node&, Node& cover) {
+             cover.removeFromParent();
+             Node* node = add(Node::create(), {}, 9);
+             this->cover(node, -1);
+             return node;
+         },
+         true},
+        {"above it", [this](Node&, Node&) { return add(Node::create(), {}, 9); }, true},
+        {"on it", [](Node&, Node& cover) { return &cover; }, true},
+        {"on what it holds", [this](Node&, Node& cover) { return add(Node::create(), {}, 1, &cover); }, true},
+        {"on what it holds behind it",
+         [this](Node&, Node& cover) { return add(Node::create(), {}, -1, &cover); }, true},
+        {"beneath it while it is hidden",
+         [this](Node&, Node& cover) {
+             cover.setVisible(false);
+             return add(Node::create(), {}, 1);
+         },
+         true},
+        {"beneath it while what holds it is hidden",
+         [this](Node& holder, Node&) {
+             holder.setVisible(false);
+             return add(Node::create(), {}, 1);
+         },
+         true},
+        {"beneath it once it has gone",
+         [this](Node&, Node& cover) {
+             cover.removeFromParent();
+             return add(Node::create(), {}, 1);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* holder = add(Node::create(), {}, 5);
+        listening(c.place(*holder, *cover(holder, 0)), "listener", false, -1);
+        tap({5, 5});
+        EXPECT_EQ(!log.empty(), c.hears);
+        log.clear();
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(Input, ACoverThatComesDuringATouchTakesItFromWhatItHides)
+{
+    // Beneath the holder at z 5 a listener hears the touch, and so does one above it. The cover comes between
+    // the press and the move, or from the handler of a listener above that hears the touch first.
+    enum class When { BetweenPressAndMove, AsItBegins, AsItMoves };
+    const struct {
+        const char* name;
+        void (*before)(Node& holder);
+        void (*comes)(Node& holder);
+        bool takes;
+        When when = When::BetweenPressAndMove;
+    } cases[] = {
+        {"added", [](Node&) {}, [](Node& holder) { holder.addChild(coverLayer()); }, true},
+        {"added as the touch begins", [](Node&) {}, [](Node& holder) { holder.addChild(coverLayer()); }, true,
+         When::AsItBegins},
+        {"added as the finger moves", [](Node&) {}, [](Node& holder) { holder.addChild(coverLayer()); }, true,
+         When::AsItMoves},
+        {"made visible",
+         [](Node& holder) {
+             holder.addChild(coverLayer());
+             holder.children().front()->setVisible(false);
+         },
+         [](Node& holder) { holder.children().front()->setVisible(true); }, true},
+        {"shown with what holds it",
+         [](Node& holder) {
+             holder.addChild(coverLayer());
+             holder.setVisible(false);
+         },
+         [](Node& holder) { holder.setVisible(true); }, true},
+        {"added hidden", [](Node&) {},
+         [](Node& holder) {
+             Layer* cover = coverLayer();
+             cover->setVisible(false);
+             holder.addChild(cover);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* holder = add(Node::create(), {}, 5);
+        c.before(*holder);
+        hearing(add(Node::create(), {}, 1), "beneath", -1);
+        hearing(add(Node::create(), {}, 9), "above", -2);
+        const auto bringIf = [&](When when) {
+            if (c.when == when)
+                c.comes(*holder);
+        };
+        add(Node::create(), {}, 9)
+            ->addTouchListener({.began = [&](const Touch&) { return bringIf(When::AsItBegins), true; },
+                                .moved = [&](const Touch&) { bringIf(When::AsItMoves); },
+                                .swallows = false},
+                               -3);
+        director.touchBegan({5, 5});
+        bringIf(When::BetweenPressAndMove);
+        director.touchMoved({30, 5});
+        director.touchEnded({30, 5});
+        if (c.when == When::AsItBegins)
+            EXPECT_THAT(log, ElementsAre("above began", "above moved", "above ended"));
+        else if (c.takes)
+            EXPECT_THAT(log, ElementsAre("above began", "beneath began", "beneath cancelled", "above moved",
+                                         "above ended"));
+        else
+            EXPECT_THAT(log, ElementsAre("above began", "beneath began", "above moved", "beneath moved",
+                                         "above ended", "beneath ended"));
+        log.clear();
         scene->removeAllChildren();
     }
 }

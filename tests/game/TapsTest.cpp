@@ -3,7 +3,6 @@
 
 #include "core/sound/Sounds.h"
 #include "core/state/AchievementData.h"
-#include "core/ui/TouchShield.h"
 #include "economy/StoreLayer.h"
 #include "hub/CheckedLayer.h"
 #include "hub/LevelAddButton.h"
@@ -159,7 +158,7 @@ void toLanguageNotice(Game& game)
 void toHubMenu(Game& game)
 {
     game.tapPicture("more_toggle.png");
-    game.wait(0.6);
+    game.settle();
 }
 
 void toIngredients(Game& game)
@@ -253,11 +252,16 @@ void toWin(Game& game)
     toTimeOut(game);
     gameData().levelMoney = 3 * static_cast<int>(gameData().passMoney);
     gameData().moneyChanged = true;
-    // Its buttons come on once the stars have landed.
-    game.waitUntil([&] {
-        return game.find<ClosingWinLayer>() && isButton(game.button(0, game.find<ClosingWinLayer>()));
-    });
+    // It arrives once the stars have landed.
+    game.waitFor<ClosingWinLayer>();
     game.wait(0.5);
+}
+
+/// How long the first frames of those noted were in sight.
+double secondsInSight(const std::vector<bool>& sightings, long frames)
+{
+    const auto end = sightings.begin() + std::min<long>(frames, std::ssize(sightings));
+    return static_cast<double>(std::count(sightings.begin(), end, true)) * frameSeconds;
 }
 
 // The double taps
@@ -549,6 +553,8 @@ protected:
         std::vector<Vec2> buttons;
         std::vector<float> scales;
         Vec2 corner;
+        /// After each frame since it came, whether it was in sight.
+        std::vector<bool> sightings;
     };
 
     std::vector<MenuItem*> shownButtons(Dialog* dialog) const
@@ -570,8 +576,8 @@ protected:
     Rest rest()
     {
         Dialog* arrived = open();
-        game->wait(1);
-        Rest rest{{}, {}, game->all<Sprite>(arrived).front()->worldBox().origin};
+        const std::vector<bool> sightings = game->sightings(arrived, 3);
+        Rest rest{{}, {}, game->all<Sprite>(arrived).front()->worldBox().origin, sightings};
         for (const MenuItem* button : shownButtons(arrived)) {
             rest.buttons.push_back(button->worldBox().centre());
             rest.scales.push_back(button->scale());
@@ -579,12 +585,12 @@ protected:
         return rest;
     }
 
-    /// Whether a player can have seen the dialog that many frames after it came: it has been on screen for
+    /// Whether a player can have seen the dialog that many frames after it came: it has been in sight for
     /// half a second, its panel rests and its buttons have ended their pop-in, to the last bounce.
     bool isArriving(const Rest& rest, long frames)
     {
         Dialog* arriving = dialog();
-        if (frames * frameSeconds < 0.5 - frameSeconds / 2 ||
+        if (secondsInSight(rest.sightings, frames) < 0.5 - frameSeconds / 2 ||
             game->all<Sprite>(arriving).front()->worldBox().origin != rest.corner)
             return true;
         for (Node* node : game->nodes(arriving))
@@ -980,14 +986,16 @@ INSTANTIATE_TEST_SUITE_P(
 class HubMenu : public TapsTest {
 protected:
     static constexpr double watched = 2;
+    /// After each frame since the unfolding tap, whether the menu was in sight.
+    std::vector<bool> sightings;
 
     std::vector<MenuItem*> buttons() const { return game->all<MenuItem>(game->find<LevelAddButton>()); }
 
-    /// Where the buttons rest once the menu has unfolded.
+    /// Where the buttons rest once the menu has unfolded; notes when it came in sight.
     std::vector<Vec2> rest()
     {
         unfold();
-        game->wait(1);
+        sightings = game->sightings(game->find<LevelAddButton>(), 3);
         std::vector<Vec2> points;
         for (const MenuItem* button : buttons())
             points.push_back(button->worldBox().centre());
@@ -1077,8 +1085,10 @@ TEST_F(HubMenu, ItsButtonsTakeNoTapWhileTheyUnfoldAndEachActsOnceItRests)
     const std::vector<Vec2> resting = rest();
     ASSERT_EQ(resting.size(), 4u);
     long frame = 0;
-    // Like a dialog, it takes no tap before it has been on screen for half a second.
-    const auto arriving = [&] { return frame * frameSeconds < 0.5 - frameSeconds / 2 || isMoving(resting); };
+    // Like a dialog, it takes no tap before it has been in sight for half a second.
+    const auto arriving = [&] {
+        return secondsInSight(sightings, frame) < 0.5 - frameSeconds / 2 || isMoving(resting);
+    };
     EXPECT_THAT(takenWhile(std::nullopt, placesOf(resting), arriving, frame), IsEmpty());
     EXPECT_GT(frame, 20) << "the slide takes 0.2 s, and the pop-in a third of a second more";
 
@@ -1119,7 +1129,7 @@ TEST_F(Closing, TheFloorTakesNoTapFromTheClosingUntilOvertimeIsBought)
     };
     toClosing();
     const double start = game->secondsPlayed();
-    game->waitFor<OverTimeLayer>(10, 0);
+    game->waitUntilShown<OverTimeLayer>(10);
     const double offered = game->secondsPlayed() - start;
 
     // While the goal mark is stamped, just before the offer.
@@ -1134,7 +1144,14 @@ TEST_F(Closing, TheFloorTakesNoTapFromTheClosingUntilOvertimeIsBought)
         EXPECT_EQ(game->saved(StoreKey::seatBought(1004)), 0);
     }
 
+    // Frame by frame, the states that the stage goes through, on to the end of its overtime.
     toClosing();
+    const auto* stage = runningScene()->childByTag<GameScene>(TAG_GAME_LAYER);
+    std::vector<bool> closed{stage->isClosed()};
+    game->watchFrames([&] {
+        if (stage->isClosed() != closed.back())
+            closed.push_back(stage->isClosed());
+    });
     game->waitFor<OverTimeLayer>();
     game->tapPicture("jsjs_jxan.png");
     game->wait(1);
@@ -1142,42 +1159,11 @@ TEST_F(Closing, TheFloorTakesNoTapFromTheClosingUntilOvertimeIsBought)
     game->tap(seatFour);
     EXPECT_EQ(gameData().coins, 10000u) << "in overtime the seat is for sale again";
     EXPECT_EQ(game->saved(StoreKey::seatBought(1004)), 1);
-}
-
-TEST_F(Closing, TheStageIsClosedFromItsClosingUntilOvertimeIsBoughtAndTheFloorShieldFollows)
-{
-    onMap(20, 1, richEnoughForSeatFour);
-    toTimeOut(*game);
-    const auto* stage = runningScene()->childByTag<GameScene>(TAG_GAME_LAYER);
-    const TouchShield* floorShield = nullptr;
-    for (const Node* child : stage->children())
-        if (const auto* shield = dynamic_cast<const TouchShield*>(child))
-            floorShield = shield;
-    ASSERT_TRUE(floorShield);
-
-    // Frame by frame: the states that the stage went through, and the frames on which its shield disagreed.
-    std::vector<bool> closed{stage->isClosed()};
-    int disagreements = 0;
-    const auto watchUntil = [&](const std::function<bool()>& done) {
-        return game->waitUntil(
-            [&] {
-                if (stage->isClosed() != closed.back())
-                    closed.push_back(stage->isClosed());
-                disagreements += stage->isClosed() != floorShield->isUp();
-                return done();
-            },
-            60);
-    };
-
-    ASSERT_TRUE(watchUntil([&] { return game->find<OverTimeLayer>() != nullptr; }));
-    game->wait(0.6);
-    game->tapPicture("jsjs_jxan.png");
-    EXPECT_TRUE(watchUntil([&] { return !stage->isClosed(); })) << "overtime opens the stage";
     // The overtime runs out before its first guest comes in.
     GameScene::gTime = 0;
-    ASSERT_TRUE(watchUntil([&] { return game->find<ClosingLoseLayer>() != nullptr; }));
+    EXPECT_TRUE(game->waitUntil([&] { return closed.size() > 3; }, 200));
+    game->watchFrames({});
     EXPECT_THAT(closed, ElementsAre(false, true, false, true));
-    EXPECT_EQ(disagreements, 0);
 }
 
 // Presses that something covers before they end
@@ -1321,7 +1307,7 @@ TEST_F(Retry, APauseEatenByTheReadyBannerActsWhenTappedAgainOnceItHasGone)
     const auto toBanner = [this] {
         onMap(12, 1, {});
         enterStage(*game, 12, 1);
-        game->waitFor<ReadyLayer>(10, 0);
+        game->waitUntilShown<ReadyLayer>(10);
     };
     toBanner();
     const double start = game->secondsPlayed();

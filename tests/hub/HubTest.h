@@ -21,7 +21,7 @@ protected:
     void press(std::string_view picture)
     {
         game->tapPicture(picture);
-        game->wait(0.6);
+        game->settle();
     }
 
     bool isOnMap() const { return runningScene()->childByTag(TAG_LEVEL_LAYER) != nullptr; }

@@ -61,13 +61,21 @@ protected:
         return dialog;
     }
 
+    /// Opens the dialog and lets it arrive; with `shownFor`, only lets it be shown that long.
     template <class T>
-    T* openWith(int buttonTag, double settle = 0.6)
+    T* openWith(int buttonTag, std::optional<double> shownFor = {})
     {
         game->tap(game->button(buttonTag));
-        return game->waitFor<T>(1, settle);
+        if (!shownFor)
+            return game->waitFor<T>(1);
+        T* dialog = game->waitUntilShown<T>(1);
+        game->wait(*shownFor);
+        return dialog;
     }
-    PauseLayer* pause(double settle = 0.6) { return openWith<PauseLayer>(GameScene::pauseButtonTag, settle); }
+    PauseLayer* pause(std::optional<double> shownFor = {})
+    {
+        return openWith<PauseLayer>(GameScene::pauseButtonTag, shownFor);
+    }
     PhoneLayer* phone() { return openWith<PhoneLayer>(GameScene::phoneButtonTag); }
 
     void tickInPhone(const FoodIngredients* item)
@@ -150,6 +158,7 @@ TEST_F(Dialogs, NothingDuringThePauseDialogsSlidesLeavesTheGameFrozen)
     play();
     pause(0.05);
     awayAndBack();
+    game->settle();
     game->tapAt(526, 803);
     awayAndBack();
     EXPECT_FALSE(game->find<PauseLayer>());
@@ -173,6 +182,8 @@ TEST_F(Dialogs, ThePauseHoldsTheWorldFromItsLandingThoughItTakesNoTapYet)
     game->background();
     game->foreground();
     const int clock = GameScene::gTime;
+    game->tapAt(526, 803);
+    EXPECT_TRUE(game->find<PauseLayer>()) << "it takes no tap yet";
     game->wait(1.5);
     EXPECT_TRUE(director().isPaused());
     EXPECT_EQ(GameScene::gTime, clock);
@@ -239,7 +250,8 @@ TEST_F(Dialogs, OnlyAnEarlyQuitGivesThePowerBack)
         pause();
         GameScene::gTime = clock;
         game->tapPicture("pause_menu_02.png");
-        game->waitFor<LevelScene>(1, 2);
+        game->waitFor<LevelScene>(1);
+        game->wait(2);
         EXPECT_EQ(gameData().power, power);
     }
 }
@@ -436,6 +448,25 @@ TEST_F(Dialogs, ThePhoneTicksNothingUntilItHasArrived)
     EXPECT_EQ(ticks, 0) << "a tap where a cell will rest ticks it";
     game->tap(cell);
     EXPECT_EQ(gameData().phoneLinesUsed, 1);
+}
+
+TEST_F(Dialogs, ATapOnAPrizeOverThePhoneTicksNoCellBeneathIt)
+{
+    play();
+    phone();
+    const Vec2 onACell{170, 718};
+    ASSERT_TRUE(std::ranges::any_of(GameScene::gFoodVec, [&](const FoodIngredients* item) {
+        return game->picture(item->frameName(), game->find<PhoneLayer>())->containsWorldPoint(onACell);
+    }));
+    for (int click = 0; click < 20 && !game->find<RouletteWinLayer>(); ++click)
+        game->host(R"({"cmd":"clickedChaping"})");
+    const Dialog* prize = game->waitFor<RouletteWinLayer>();
+    ASSERT_TRUE(game->waitUntil([&] { return prize->hasArrived(); }));
+
+    game->tap(onACell);
+    game->wait(0.5);
+    EXPECT_EQ(gameData().phoneLinesUsed, 0);
+    EXPECT_TRUE(game->find<PhoneLayer>());
 }
 
 TEST_F(Dialogs, ANormalOrderKeepsItsLineUntilItArrives)

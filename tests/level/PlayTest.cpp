@@ -198,10 +198,12 @@ TEST_F(Restaurant, NoLessonBeginsOnTheClosingAndNoneOutlastsIt)
         if (beforeTheMark) {
             // The restaurant empties long after time is up; the closing follows a second after it is seen.
             ASSERT_TRUE(game->waitUntil([&] { return GameScene::gTime == 0 && !game->find<Guest>(); }, 200));
-            game->wait(0.55);
+            game->wait(0.3);
             ASSERT_EQ(game->picture("gs_rwwwc.png"), nullptr);
             game->tap(GameScene::gFoodVec.at(0));
             ASSERT_EQ(NewGuideLayer::state, GUIDE_PHONE_1);
+            // The step is read before a tap moves it on.
+            game->settle();
             game->tap(lessonTapPoint(*game).value());
             ASSERT_EQ(NewGuideLayer::state, GUIDE_PHONE_2);
         } else {

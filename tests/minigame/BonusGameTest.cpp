@@ -71,11 +71,12 @@ TEST_F(BonusGame, FifthWinLeadsIntoTheGameAndBackToTheMap)
     start({.saved = savedAt(2, 1, {{StoreKey::winsSinceBonusGame, 4}})}).goToMap();
     enterStage(*game, 2);
     ASSERT_TRUE(LevelPlayer(*game, {}).play().won);
-    game->waitFor<ClosingWinLayer>(10, 2);
+    game->waitFor<ClosingWinLayer>(10);
+    game->wait(2);
     const int coins = game->saved(StoreKey::coins);
 
     game->tapPicture("public_closing_menu.png");
-    game->waitFor<LittleGameScene>(1, 0);
+    game->waitUntilShown<LittleGameScene>(1);
     EXPECT_THAT(hud(), Contains("1:00"));
     EXPECT_THAT(drive(*game, "autoplay"), testing::HasSubstr(R"("ok":true)"));
     EXPECT_GT(game->saved(StoreKey::coins), coins);
@@ -247,7 +248,8 @@ TEST_F(BonusGame, AfterTheLastLevelTheMapOpensNoEntryDialog)
     openAt(levelCount + 1, {{StoreKey::lockLevel, 136}});
     BonusPlayer(*game, brisk).play();
     game->tapAt(555, 868);
-    game->waitFor<LevelScene>(10, 4);
+    game->waitFor<LevelScene>(10);
+    game->wait(4);
     EXPECT_FALSE(game->find<CheckedLayer>());
 }
 

@@ -229,6 +229,22 @@ TEST_F(SignIn, ADragThatTheWheelComesOverSettlesOnTheNearestPage)
     }
 }
 
+TEST_F(SignIn, ADragOnTheWheelOverItTurnsNoPage)
+{
+    arrive(signedIn(11, 1250302));
+    game->waitFor<SignInLayer>();
+    const auto dayOne = [this] { return game->pictures("qd_day_box").front()->worldBox().centre().x; };
+    const float restingDayOne = dayOne();
+    game->host(R"({"cmd":"videoCallback"})");
+    const Dialog* wheel = game->waitFor<RouletteLayer>();
+    ASSERT_TRUE(game->waitUntil([&] { return wheel->hasArrived(); }));
+
+    game->drag({560, 450}, {200, 450}, 0.3);
+    game->wait(0.5);
+    EXPECT_EQ(firstDayShown(), "12");
+    EXPECT_FLOAT_EQ(dayOne(), restingDayOne);
+}
+
 TEST_F(SignIn, ASwipeAlongTheButtonsTurnsThePageAndBuysNothing)
 {
     arrive(signedIn(5, 1250228, 5, 3000));

@@ -38,7 +38,7 @@ protected:
     {
         EXPECT_EQ(writesOfTap(claimButton), 1);
         game->tapPicture(claimButton);
-        game->wait(0.6);
+        game->settle();
         EXPECT_FALSE(game->find<Dialog>());
     }
 };

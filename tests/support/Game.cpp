@@ -2,6 +2,7 @@
 
 #include "core/app/AppDelegate.h"
 #include "core/bridge/Host.h"
+#include "core/ui/Arrival.h"
 #include "core/ui/Utils.h"
 #include "engine/audio/Audio.h"
 
@@ -188,6 +189,31 @@ bool Game::waitUntil(const std::function<bool()>& condition, double maxSeconds)
     return true;
 }
 
+bool Game::isInSight(const Node* node) const
+{
+    const Rect screen{{0, 0}, visibleSize()};
+    return std::ranges::any_of(nodes(const_cast<Node*>(node)), [&](const Node* each) {
+        return each->showsPicture() && each->worldBox().intersects(screen);
+    });
+}
+
+std::vector<bool> Game::sightings(const Node* node, double seconds)
+{
+    std::vector<bool> inSight;
+    for (long count = framesIn(seconds); count > 0; --count) {
+        frame();
+        inSight.push_back(isInSight(node));
+    }
+    return inSight;
+}
+
+bool Game::isSettling() const
+{
+    return std::ranges::any_of(all<Arrival>(), [](const Arrival* arrival) {
+        return arrival->life() == Arrival::Life::Entering || arrival->life() == Arrival::Life::Closing;
+    });
+}
+
 void Game::skip(double seconds)
 {
     platform_.moveClock(seconds);
@@ -215,6 +241,9 @@ void Game::tapAt(float x, float y)
 
 void Game::press(Vec2 point)
 {
+    // The hosts send one finger: there is no second to put down.
+    if (fingerDown_)
+        throw std::runtime_error("a finger is down already");
     touching(true);
     running().touchBegan(point);
     touched();

@@ -109,7 +109,8 @@ public:
     /// At a design point.
     void tapAt(float x, float y);
     void drag(Vec2 from, Vec2 to, double seconds);
-    /// The finger goes down, then a frame. It stays down through what follows until `release`.
+    /// The finger goes down, then a frame. It stays down through what follows until `release`. Throws when it
+    /// is down already.
     void press(Vec2 point);
     /// The finger, down since `press`, moves there, then a frame. Throws when no finger is down.
     void move(Vec2 point);
@@ -140,14 +141,29 @@ public:
         const auto found = all<T>(under);
         return found.empty() ? nullptr : found.back();
     }
-    /// Waits for a node of the class and then for `settle` seconds, in which a dialog slides in. Throws when
-    /// none comes.
+    /// Waits for a node of the class and, where it comes as a dialog does, for it to arrive: then it takes
+    /// taps. Throws when none comes.
     template <class T>
-    T* waitFor(double maxSeconds = 10, double settle = 0.6)
+    T* waitFor(double maxSeconds = 10)
+    {
+        waitUntil([this] { return find<T>() != nullptr && !isSettling(); }, maxSeconds);
+        return required(find<T>(), typeid(T).name());
+    }
+    /// Waits for a node of the class to be on the screen, however far it is on its way in. Throws when none
+    /// comes.
+    template <class T>
+    T* waitUntilShown(double maxSeconds = 10)
     {
         waitUntil([this] { return find<T>() != nullptr; }, maxSeconds);
-        wait(settle);
         return required(find<T>(), typeid(T).name());
+    }
+    /// Something on the screen is on its way in and takes no tap yet, or on its way out, as a dialog is.
+    bool isSettling() const;
+    /// Lets what a tap opened arrive, and what it closed go. False when something is still on its way after
+    /// `maxSeconds`.
+    bool settle(double maxSeconds = 10)
+    {
+        return waitUntil([this] { return !isSettling(); }, maxSeconds);
     }
 
     /// The visible sprites, other than fully transparent ones, whose picture's name starts with `prefix`.
@@ -158,6 +174,11 @@ public:
     MenuItem* button(int tag, Node* under = nullptr) const;
     /// The topmost visible enabled button that the point lies on, or null.
     MenuItem* buttonAt(Vec2 point, Node* under = nullptr) const;
+    /// Some picture of the node, a sprite or a text that is not transparent, lies on the screen. Whether its
+    /// ancestors are visible is not asked.
+    bool isInSight(const Node* node) const;
+    /// Runs frames for that long, and notes after each whether the node was in sight.
+    std::vector<bool> sightings(const Node* node, double seconds);
     /// What the visible labels say, other than fully transparent ones.
     std::vector<std::string> texts(Node* under = nullptr) const;
 

@@ -96,10 +96,10 @@ void openFromHubMenu(Game& game, std::string_view button)
 {
     if (!game.picture(button)) {
         game.tapPicture("more_toggle.png");
-        game.wait(0.6);
+        game.settle();
     }
     game.tapPicture(button);
-    game.wait(0.6);
+    game.settle();
 }
 
 } // namespace zelvit::test

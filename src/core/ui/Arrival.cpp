@@ -1,51 +1,81 @@
 #include "core/ui/Arrival.h"
 
 #include "core/ui/ActionUtil.h"
-#include "engine/action/Scheduler.h"
+#include "engine/action/Step.h"
 
 #include <algorithm>
 
 namespace zelvit {
 namespace {
 
-/// Much less than a frame, for the sums of frame times on the clock.
-constexpr double clockTolerance = 1e-6;
+/// The tag of what an entrance awaits, so that its end shows however it comes.
+constexpr int awaitedAction = 0x417272;
 
-double clock()
+/// In the running scene, with it and all its ancestors visible.
+bool isShown(const Node& node)
 {
-    return director().input().clock();
+    if (!node.isRunning())
+        return false;
+    for (const Node* above = &node; above; above = above->parent())
+        if (!above->isVisible())
+            return false;
+    return true;
+}
+
+/// Some picture of the tree is drawn inside the visible area.
+bool showsOnScreen(const Node& node, const Rect& screen)
+{
+    if (!node.isVisible())
+        return false;
+    if (node.showsPicture() && node.worldBox().intersects(screen))
+        return true;
+    return std::ranges::any_of(node.children(),
+                               [&](const Ref<Node>& child) { return showsOnScreen(*child, screen); });
 }
 
 } // namespace
 
-Arrival* Arrival::addTo(Node* owner, std::function<void()> arrived)
+Arrival* Arrival::addTo(Node* owner, std::function<void()> arrived, std::function<void()> entering)
 {
     auto* arrival = engine::create<Arrival>();
     arrival->arrived_ = std::move(arrived);
+    arrival->entering_ = std::move(entering);
     owner->addChild(arrival);
     return arrival;
 }
 
-void Arrival::enter()
+void Arrival::beginEntrance()
 {
+    begun_ = true;
     life_ = Life::Entering;
     landed_ = false;
-    popping_.clear();
-    shownAt_.reset();
-    if (isRunning())
-        lookEachFrame();
+    awaited_.clear();
+    seen_ = 0;
+    face_ = nullptr;
+    watch();
 }
 
 void Arrival::popIn(Node* node)
 {
-    popping_.emplace_back(node);
-    ActionUtil::bubbleAction(node, 0, 0, call([self = Weak<Arrival>(this), node] {
-                                 if (!self)
-                                     return;
-                                 std::erase_if(self->popping_,
-                                               [&](const Weak<Node>& each) { return each == node; });
-                                 self->settle();
-                             }));
+    node->setOpacity(0);
+    await(node, sequence(delay(0), fadeIn(ActionUtil::bubbleFadeSeconds), ActionUtil::pop()));
+    awaited_.back().popsIn = true;
+}
+
+void Arrival::await(Node* node, Action action)
+{
+    awaited_.push_back({node});
+    node->run(sequence(std::move(action), call([self = Weak<Arrival>(this), node] {
+                           if (self)
+                               self->ended(node);
+                       })),
+              awaitedAction);
+}
+
+void Arrival::ended(const Node* node)
+{
+    std::erase_if(awaited_, [&](const Awaited& each) { return each.node == node; });
+    settle();
 }
 
 void Arrival::landed()
@@ -56,40 +86,90 @@ void Arrival::landed()
 
 void Arrival::onEnter()
 {
-    if (life_ != Life::Entering)
+    if (!begun_ || life_ == Life::Closing || life_ == Life::Gone)
         return;
-    shownAt_.reset();
-    lookEachFrame();
+    seeAnew();
+    face_ = nullptr;
+    watch();
+}
+
+void Arrival::watch()
+{
+    if (!isRunning() || std::exchange(watching_, true))
+        return;
+    director().watchShownFrames(*this, [this] {
+        watching_ = watchFrame();
+        return watching_;
+    });
+}
+
+bool Arrival::watchFrame()
+{
+    if (!isRunning() || life_ == Life::Closing || life_ == Life::Gone)
+        return false;
+    // What was stopped before its end has ended all the same.
+    std::erase_if(awaited_, [](const Awaited& each) {
+        if (each.node && each.node->hasActionsByTag(awaitedAction))
+            return false;
+        if (each.node && each.popsIn) {
+            each.node->setOpacity(255);
+            each.node->setScale(1);
+        }
+        return true;
+    });
+    look();
+    settle();
+    return true;
+}
+
+void Arrival::look()
+{
+    Node* owner = parent();
+    Node* face = this->face();
+    if (face_ && face != face_.get())
+        seeAnew();
+    face_ = face;
+    if (!isShown(*owner)) {
+        seeAnew();
+        return;
+    }
+    if (life_ == Life::Entering && showsOnScreen(*owner, Rect{{0, 0}, visibleSize()}))
+        seen_ += director().frameInterval();
+}
+
+Node* Arrival::face() const
+{
+    Node* owner = parent();
+    const auto& children = owner->children();
+    // A dialog over it, with an arrival of its own, is not what it shows.
+    const auto layer = std::find_if(children.rbegin(), children.rend(), [](const Ref<Node>& child) {
+        return child->isVisible() && dynamic_cast<const Layer*>(child.get()) &&
+               !dynamic_cast<const ColorLayer*>(child.get()) &&
+               std::ranges::none_of(child->children(), [](const Ref<Node>& grandchild) {
+                   return dynamic_cast<const Arrival*>(grandchild.get()) != nullptr;
+               });
+    });
+    return layer == children.rend() ? owner : layer->get();
+}
+
+void Arrival::seeAnew()
+{
+    seen_ = 0;
+    if (life_ != Life::Arrived)
+        return;
+    life_ = Life::Entering;
+    if (entering_)
+        entering_();
 }
 
 void Arrival::settle()
 {
-    std::erase_if(popping_, [](const Weak<Node>& each) { return !each; });
-    if (life_ != Life::Entering || !landed_ || !popping_.empty() || !shownAt_ ||
-        clock() - *shownAt_ < seenSeconds - clockTolerance)
+    std::erase_if(awaited_, [](const Awaited& each) { return !each.node; });
+    if (life_ != Life::Entering || !landed_ || !awaited_.empty() || seen_ < seenSeconds - timeTolerance)
         return;
     life_ = Life::Arrived;
     if (arrived_)
         arrived_();
-}
-
-void Arrival::lookEachFrame()
-{
-    if (std::exchange(looking_, true))
-        return;
-    director().scheduler().post([self = Weak<Arrival>(this)] {
-        if (!self)
-            return;
-        self->looking_ = false;
-        if (self->life_ != Life::Entering || !self->isRunning())
-            return;
-        // Posted work runs at the start of a frame, which draws the owner.
-        if (!self->shownAt_)
-            self->shownAt_ = clock();
-        self->settle();
-        if (self->life_ == Life::Entering)
-            self->lookEachFrame();
-    });
 }
 
 } // namespace zelvit

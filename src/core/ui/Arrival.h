@@ -1,35 +1,44 @@
-// The life of what comes over the screen and takes its taps, a dialog or the hub menu: it takes none until a
-// player can have seen it. That is once it has been on screen for half a second and its buttons have ended
-// their pop-in, to the last bounce; a tap before then was meant for what lay there before it came.
+// The life of what comes over the screen and takes its taps, a dialog, the hub menu or a lesson: it takes
+// none until a player can have seen it. That is once it has been in sight for half a second and what plays as
+// it comes, such as its buttons' pop-in, has ended, to the last bounce; a tap before then was meant for what
+// lay there before it came.
 #pragma once
 
 #include "core/Common.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace zelvit {
 
 class Arrival : public Node {
 public:
-    /// In order. What has no entrance has arrived as soon as it is made.
+    /// In order, but for an arrival that has to be seen anew. What has no entrance has arrived as soon as it
+    /// is made.
     enum class Life { Entering, Arrived, Closing, Gone };
 
-    /// How long it is on screen before it takes a tap.
+    /// How long it is in sight before it takes a tap.
     static constexpr double seenSeconds = 0.5;
 
-    /// Added to the owner, whose life it keeps. `arrived` runs at the end of each entrance that is not cut
-    /// short by a closing.
-    static Arrival* addTo(Node* owner, std::function<void()> arrived);
+    /// Added to the owner, whose life it keeps. `arrived` runs each time it arrives; `entering` each time it
+    /// has to be seen again after it had arrived.
+    static Arrival* addTo(Node* owner, std::function<void()> arrived = {},
+                          std::function<void()> entering = {});
 
-    /// An entrance begins. The half second counts from the first frame that draws the owner in the running
-    /// scene, or from the frame after when it came in the middle of a frame's actions. The entrance ends once
-    /// the owner has landed and its pop-ins have ended.
-    void enter();
-    /// Pops the node in, from transparent, and waits for its last bounce. Nothing else may stop its pop.
+    /// An entrance begins. It ends once the owner has landed, what it awaits has ended, and the owner has
+    /// been in sight for `seenSeconds`. In sight is a shown frame (see `Director::watchShownFrames`) with the
+    /// owner and its ancestors shown and some picture of it on the screen. What it shows is its topmost
+    /// layer, such as a panel or a confirmation in place of it, or else the owner itself; a dialog over it is
+    /// not. Hidden and shown
+    /// again, added again, or showing another layer, it has to be seen anew; a trip to the background
+    /// changes nothing.
+    void beginEntrance();
+    /// Pops the node in, from transparent, and awaits its last bounce.
     void popIn(Node* node);
-    /// What moves the owner in, such as a sliding panel, has ended; the pop-ins have been started.
+    /// The node plays the action as part of the entrance, which awaits its end. However the action ends, run
+    /// out or stopped, the entrance goes on; a pop-in stopped half way leaves its node as it rests.
+    void await(Node* node, Action action);
+    /// What moves the owner in, such as a sliding panel, has ended.
     void landed();
     /// It is on its way out, and arrives no more.
     void close() { life_ = Life::Closing; }
@@ -37,25 +46,43 @@ public:
     void end() { life_ = Life::Gone; }
 
     Life life() const { return life_; }
-    /// The last entrance has brought the owner to its place; its pop-ins may still be running.
+    bool hasArrived() const { return life_ == Life::Arrived; }
+    /// The last entrance has brought the owner to its place; what it awaits may still be playing.
     bool hasLanded() const { return landed_; }
 
 private:
+    struct Awaited {
+        Weak<Node> node;
+        /// A pop-in, which leaves the node opaque at its full size.
+        bool popsIn = false;
+    };
+
     /// Each time it joins the running scene it has to be seen anew.
     void onEnter() override;
-    /// Arrives if the time has come. Posted work, which runs while the director is paused, as under the
-    /// pause dialog, looks once a frame until then.
+    /// Once a shown frame; answers whether to go on.
+    bool watchFrame();
+    /// Sees whether it is in sight, and counts the frame if so.
+    void look();
+    /// The layer that it shows; see `beginEntrance`.
+    Node* face() const;
+    /// Arrives if the time has come.
     void settle();
-    void lookEachFrame();
+    /// It had arrived, but has to be seen again.
+    void seeAnew();
+    void watch();
+    void ended(const Node* node);
 
     std::function<void()> arrived_;
+    std::function<void()> entering_;
     Life life_ = Life::Arrived;
-    /// When it was first drawn, on the clock by which touches are timed, which runs while the director is
-    /// paused.
-    std::optional<double> shownAt_;
-    std::vector<Weak<Node>> popping_;
+    /// An entrance has begun once: only then does it have to be seen.
+    bool begun_ = false;
     bool landed_ = false;
-    bool looking_ = false;
+    bool watching_ = false;
+    /// How long it has been in sight in this entrance.
+    double seen_ = 0;
+    Weak<Node> face_;
+    std::vector<Awaited> awaited_;
 };
 
 } // namespace zelvit

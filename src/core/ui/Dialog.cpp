@@ -18,9 +18,9 @@ constexpr int slideOutAction = 2;
 
 Dialog::Dialog(Backdrop backdrop)
     : Canvas(inDesignSpace(Layer::create(), bindMenu(this, &Dialog::menuCallback))),
-      shield_(TouchShield::addTo(this, std::numeric_limits<int>::max())),
-      arrival_(Arrival::addTo(this, [this] { shield_->lower(); })), backdrop_(backdrop)
+      arrival_(Arrival::addTo(this, {}, [] { director().input().cancelTouch(); })), backdrop_(backdrop)
 {
+    TouchShield::addTo(this, std::numeric_limits<int>::max(), [this](Vec2 point) { return shields(point); });
     addTouchListener(swallowEverything());
     panel()->setCascadesOpacity(true);
     addChild(panel(), panelZ);
@@ -30,21 +30,12 @@ void Dialog::inAction()
 {
     willSlide();
     if (hasArrived()) {
-        arrival_->enter();
-        shield_->raise();
+        arrival_->beginEntrance();
+        director().input().cancelTouch();
     }
     const Vec2 rest = panel()->position();
     panel()->setY(visibleSize().height);
     panel()->run(ActionUtil::slide(rest, call([this] { inCallback(); })), slideInAction);
-}
-
-void Dialog::showAnew()
-{
-    if (isClosing())
-        return;
-    arrival_->enter();
-    shield_->raise();
-    arrival_->landed();
 }
 
 void Dialog::outAction()
@@ -68,8 +59,18 @@ void Dialog::beginClosing()
     if (isClosing())
         return;
     arrival_->close();
-    shield_->raise(liveButtons_);
+    director().input().cancelTouch();
     director().input().beginsToSendAway(*this);
+}
+
+bool Dialog::shields(Vec2 point) const
+{
+    if (!isClosing())
+        return !hasArrived();
+    return std::ranges::none_of(liveButtons_, [&](const Weak<MenuItem>& button) {
+        const auto* menu = button ? dynamic_cast<const Menu*>(button->parent()) : nullptr;
+        return menu && menu->itemAt(point) == button.get();
+    });
 }
 
 TouchListener* Dialog::addArrivedTouchListener(TouchHandlers handlers, int fixedPriority)
@@ -96,7 +97,7 @@ void Dialog::inCallback()
 {
     if (backdrop_ == Backdrop::Own)
         addBackdrop();
-    for (Node* widget : popIns_)
+    for (Node* widget : std::exchange(popIns_, {}))
         if (widget)
             arrival_->popIn(widget);
     arrival_->landed();

@@ -17,7 +17,7 @@ public:
     /// From the start of the entrance until the dialog has arrived (see `Arrival`): all that time it takes no
     /// tap on anything. One that never slides in has arrived as soon as it is made.
     bool isArriving() const { return arrival_->life() == Arrival::Life::Entering; }
-    bool hasArrived() const { return arrival_->life() == Arrival::Life::Arrived; }
+    bool hasArrived() const { return arrival_->hasArrived(); }
     /// From `outAction` or `beginClosing` on: it takes no touch but on the buttons that it keeps live.
     bool isClosing() const
     {
@@ -34,8 +34,8 @@ protected:
     /// The screen-sized layer that slides, and that the `Canvas` operations fill. Its opacity cascades.
     Node* panel() const { return node(); }
 
-    /// A button that is transparent until the panel has landed, when it pops in; the dialog arrives once the
-    /// last of them has.
+    /// A button that is transparent until the panel has landed, when it pops in, or pops in at once when it
+    /// has; the dialog arrives once the last of them has.
     MenuItem* popInButton(const ButtonFace& face, int tag, Vec2 point, int z = 1)
     {
         return popIn(button(face, tag, point, z));
@@ -47,17 +47,21 @@ protected:
     template <class T>
     T* popIn(T* widget)
     {
-        widget->setOpacity(0);
-        popIns_.emplace_back(widget);
+        if (hasLanded())
+            arrival_->popIn(widget);
+        else {
+            widget->setOpacity(0);
+            popIns_.emplace_back(widget);
+        }
         return widget;
     }
+    /// The node plays the action as part of the entrance: the dialog arrives once it has ended.
+    void await(Node* node, Action action) { arrival_->await(node, std::move(action)); }
 
     /// Slides the panel down from above the screen. Call it when the layout is done. The touch in progress
-    /// acts on nothing more.
+    /// acts on nothing more. Whenever the dialog is hidden and shown again, or shows another layer in place
+    /// of its panel, it has to be seen anew, and the touch in progress acts on nothing more.
     void inAction();
-    /// What the dialog shows has changed at once, with no entrance, and the player has to see it anew: it
-    /// takes no tap until it has arrived again. The touch in progress acts on nothing more.
-    void showAnew();
     /// Takes no more touches but on its live buttons, for a dialog that is on its way out without
     /// `outAction`, which it then no longer answers unless it keeps buttons live. Once the dialog has gone,
     /// what it uncovers takes no second tap of the press that closed it.
@@ -82,10 +86,13 @@ protected:
     virtual void outCallback();
 
 private:
+    /// Where its shield keeps touches off it, now: everywhere until it has arrived, and once it closes
+    /// everywhere but on its live buttons.
+    bool shields(Vec2 point) const;
+
     /// The buttons that pop in once the panel has landed.
     std::vector<Weak<Node>> popIns_;
     std::vector<Weak<MenuItem>> liveButtons_;
-    TouchShield* shield_;
     Arrival* arrival_;
     Backdrop backdrop_;
     bool hasBackdrop_ = false;

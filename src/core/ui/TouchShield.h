@@ -3,28 +3,21 @@
 
 #include "core/Common.h"
 
-#include <vector>
+#include <functional>
 
 namespace zelvit {
 
-/// While it is up, no touch or wheel turn reaches what lies under it: its parent, and the parent's children
-/// below its z. Raising it takes the touch in progress, which then acts on nothing, on move or on release. A
-/// touch that lands on one of the live buttons goes on to it; nothing under the shield may lie over one.
+/// No touch or wheel turn reaches what lies under it where it takes them: its parent, and the parent's
+/// children below its z. It asks its owner's state at each touch, and keeps none of its own. Whoever puts it
+/// up takes the touch in progress (`InputDispatcher::cancelTouch`), so that it acts on nothing more.
 class TouchShield : public Node {
 public:
-    static TouchShield* addTo(Node* parent, int z);
-
-    void raise(std::vector<Weak<MenuItem>> live = {});
-    void lower() { up_ = false; }
-    bool isUp() const { return up_; }
-
-    bool init() override;
+    /// `takes` answers whether the shield takes a touch at a point, now.
+    static TouchShield* addTo(Node* parent, int z, std::function<bool(Vec2 point)> takes);
+    bool takes(Vec2 point) const { return takes_(point); }
 
 private:
-    bool takes(Vec2 point) const;
-
-    std::vector<Weak<MenuItem>> live_;
-    bool up_ = false;
+    std::function<bool(Vec2)> takes_;
 };
 
 } // namespace zelvit

@@ -66,10 +66,11 @@ void Scheduler::stopActions(const Node& node, std::optional<int> tag)
             playing->ended = true;
 }
 
-bool Scheduler::hasActions(const Node& node) const
+bool Scheduler::hasActions(const Node& node, std::optional<int> tag) const
 {
-    return std::ranges::any_of(
-        actions_, [&](const auto& playing) { return playing->node == &node && !playing->ended; });
+    return std::ranges::any_of(actions_, [&](const auto& playing) {
+        return playing->node == &node && !playing->ended && (!tag || playing->tag == *tag);
+    });
 }
 
 void Scheduler::schedule(Node& node, TimerKey key, float interval, bool repeats,

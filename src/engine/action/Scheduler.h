@@ -18,7 +18,8 @@ public:
     void run(Node& node, Action action, int tag);
     /// Without a tag, stops them all.
     void stopActions(const Node& node, std::optional<int> tag = {});
-    bool hasActions(const Node& node) const;
+    /// Without a tag, any.
+    bool hasActions(const Node& node, std::optional<int> tag = {}) const;
 
     void schedule(Node& node, TimerKey key, float interval, bool repeats, std::function<void(float)> step);
     /// Without a key, ends them all.

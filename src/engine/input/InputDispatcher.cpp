@@ -11,30 +11,54 @@ namespace {
 
 using Listeners = std::vector<Ref<TouchListener>>;
 
-/// Appends the tree's listeners from the top down. Hidden and clipped nodes give only those of fixed
-/// priority.
-void collect(const Node& node, Vec2 point, bool reachable, Listeners& out)
+/// A tree's listeners from the top down: those that may hear a touch at a point, and those that a node which
+/// covers hides from it.
+struct Collected {
+    Listeners open;
+    Listeners hidden;
+};
+
+/// Appends the tree's listeners from the top down, the order opposite to drawing. Hidden and clipped nodes
+/// give only those of fixed priority. A node that covers, shown at the point, hides every listener that the
+/// walk meets after it, those of its own tree aside: `covered` is set once that tree is done.
+void collect(const Node& node, Vec2 point, bool reachable, bool& covered, Collected& out)
 {
     reachable = reachable && node.isVisible();
     const bool childrenReachable = reachable && !node.clipsPoint(point);
     auto child = node.children().rbegin();
     for (; child != node.children().rend() && (*child)->zOrder() >= 0; ++child)
-        collect(**child, point, childrenReachable, out);
+        collect(**child, point, childrenReachable, covered, out);
     for (const auto& listener : node.touchListeners())
         if (reachable || listener->priority != 0)
-            out.push_back(listener);
+            (covered ? out.hidden : out.open).push_back(listener);
     for (; child != node.children().rend(); ++child)
-        collect(**child, point, childrenReachable, out);
+        collect(**child, point, childrenReachable, covered, out);
+    if (reachable && node.isRunning() && node.covers())
+        covered = true;
 }
 
+Collected collected(const Node& scene, Vec2 point)
+{
+    Collected listeners;
+    bool covered = false;
+    collect(scene, point, true, covered, listeners);
+    return listeners;
+}
+
+/// Those that may hear a touch at the point, in the order that they hear it.
 Listeners listenersAt(const Node& scene, Vec2 point)
 {
-    Listeners listeners;
-    collect(scene, point, true, listeners);
+    Listeners listeners = collected(scene, point).open;
     std::ranges::stable_sort(listeners, {}, [](const auto& listener) {
         return std::pair(listener->priority == 0, listener->priority);
     });
     return listeners;
+}
+
+bool coversAnything(const Node& node)
+{
+    return node.covers() ||
+           std::ranges::any_of(node.children(), [](const auto& child) { return coversAnything(*child); });
 }
 
 bool isActive(const TouchListener& listener)
@@ -65,7 +89,7 @@ Node* takerAt(const TouchListener& listener, Vec2 point)
 
 /// What would take a touch at the point and keep it from those below: of the listeners that swallow, the
 /// first that would want it.
-Node* takerAt(const Node& scene, Vec2 point)
+Node* swallowerAt(const Node& scene, Vec2 point)
 {
     for (const auto& listener : listenersAt(scene, point))
         if (listener->handlers.swallows)
@@ -98,14 +122,23 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
     recent_.push_back({.press = {point, seconds_, touchPress_}});
     if (refused)
         return;
+    scene_ = &scene;
+    beginning_ = true;
+    handOut(scene, point);
+    beginning_ = false;
+}
 
+void InputDispatcher::handOut(Node& scene, Vec2 point)
+{
     const std::uint64_t cancellations = cancellations_;
     const auto stillOn = [&] { return cancellations_ == cancellations; };
     const Acting acting(*this, touchPress_);
     const Node* swallower = nullptr;
+    std::uint64_t coversShown = coversShown_;
+    Listeners hidden;
     for (const auto& listener : listenersAt(scene, point)) {
         const TouchHandlers& handlers = listener->handlers;
-        if (!isActive(*listener) || !handlers.began)
+        if (!isActive(*listener) || !handlers.began || std::ranges::find(hidden, listener) != hidden.end())
             continue;
         const Node* owner = listener->owner();
         if (swallower && !(handlers.watchesDescendants && swallower->isDescendantOf(*owner)))
@@ -120,15 +153,30 @@ void InputDispatcher::touchBegan(Node& scene, Vec2 point)
         const bool wants = handlers.began(touch_);
         if (!stillOn())
             return;
-        if (!wants)
-            continue;
-        claimants_.push_back(listener);
-        if (handlers.swallows && !swallower) {
-            swallower = owner;
-            recent_.back().taker = taker ? taker : listener->owner();
-            recent_.back().taken = true;
+        if (wants) {
+            claimants_.push_back(listener);
+            if (handlers.swallows && !swallower) {
+                swallower = owner;
+                recent_.back().taker = taker ? taker : listener->owner();
+                recent_.back().taken = true;
+            }
+        }
+        // A cover that the handler brought hides what lies beneath it from the rest of the touch, perhaps
+        // the listener itself.
+        if (std::exchange(coversShown, coversShown_) != coversShown_) {
+            hidden = collected(scene, point).hidden;
+            takeTouchFrom(hidden);
         }
     }
+}
+
+void InputDispatcher::shown(const Node& node)
+{
+    // Only a touch in progress has listeners to take it from; there is no other cost.
+    if ((claimants_.empty() && !beginning_) || !scene_ || !coversAnything(node))
+        return;
+    ++coversShown_;
+    takeTouchFrom(collected(*scene_, touch_.start).hidden);
 }
 
 InputDispatcher::Recent* InputDispatcher::recent(std::uint64_t press)
@@ -191,7 +239,7 @@ bool InputDispatcher::cameWithRecentTap(const Node& scene, const Node& taker, Ve
                 shown = node;
         if (!shown)
             return false;
-        const Node* there = takerAt(scene, press.point);
+        const Node* there = swallowerAt(scene, press.point);
         const bool underIt = there && (there == shown || there->isDescendantOf(*shown));
         const bool inPlaceOfItsTaker = recent.taken && (!recent.taker || !isShown(*recent.taker));
         return underIt || inPlaceOfItsTaker;
@@ -229,23 +277,40 @@ void InputDispatcher::cancelTouch()
 
 void InputDispatcher::takeTouchFromDescendants(const Node& node)
 {
-    const auto others = std::ranges::stable_partition(claimants_, [&](const auto& listener) {
-        return !listener->owner() || !listener->owner()->isDescendantOf(node);
+    takeTouchFrom([&](const TouchListener& listener) {
+        return listener.owner() && listener.owner()->isDescendantOf(node);
     });
+}
+
+void InputDispatcher::takeTouchFrom(const std::function<bool(const TouchListener&)>& loses)
+{
+    const auto others =
+        std::ranges::stable_partition(claimants_, [&](const auto& listener) { return !loses(*listener); });
     const Listeners losers(others.begin(), others.end());
     claimants_.erase(others.begin(), others.end());
     notify(losers, &TouchHandlers::cancelled);
 }
 
+void InputDispatcher::takeTouchFrom(const Listeners& hidden)
+{
+    takeTouchFrom([&](const TouchListener& listener) {
+        return std::ranges::find(hidden, &listener, &Ref<TouchListener>::get) != hidden.end();
+    });
+}
+
 void InputDispatcher::notify(const Listeners& listeners, Phase phase)
 {
     // A listener may cancel the touch, as a dialog that it opens does: the others then hear it cancelled,
-    // and no more.
+    // and no more. One that has lost the touch meanwhile hears no more of it either.
     const std::uint64_t cancellations = cancellations_;
     const Acting acting(*this, touchPress_);
     for (const auto& listener : listeners) {
-        if (phase != &TouchHandlers::cancelled && cancellations_ != cancellations)
-            return;
+        if (phase != &TouchHandlers::cancelled) {
+            if (cancellations_ != cancellations)
+                return;
+            if (std::ranges::find(claimants_, listener) == claimants_.end())
+                continue;
+        }
         if (const auto& handler = listener->handlers.*phase; handler && isActive(*listener))
             handler(touch_);
     }

@@ -1,16 +1,26 @@
 // Hands touches, the wheel and keys to the running scene: to the listeners with a fixed priority first
-// (lowest number first), then from the topmost visible node down.
+// (lowest number first), then from the topmost visible node down. One finger counts: the hosts send the
+// first finger only, and a touch that begins while another is in progress ends that one, cancelled.
+//
+// No listener, of a fixed priority or not, hears a touch or the wheel while a node that covers, such as a
+// modal dialog, lies above its node: drawn later in the running scene, shown (it and its ancestors visible),
+// and neither the listener's node nor an ancestor of it. So a dialog's own listeners, and those of what it
+// holds, hear its touches, and what lies beneath it hears again once it has gone or been hidden. A cover that
+// comes during a touch, by joining the scene or being made visible, takes the touch from the listeners that
+// it now hides: they hear it cancelled, and no more of it.
 //
 // A press is judged by what lay under the finger when it began. A quick second tap acts on nothing that the
-// first one changed. It is second when it begins less than `secondTapSeconds` after a tap and within
-// `secondTapPoints` of it. A change is the tap's when its handlers made it, or when it asked for the scene
-// change that made it; what a clock (an action, a timer) shows or takes away is no tap's. The second tap goes
-// to nobody when:
-// - what would take it was shown by the first tap, and would also take a touch where the first one landed:
-//   it opened, or was rebuilt or made visible, under the finger;
-// - what would take it was shown by the first tap, and what took the first tap has gone or been hidden: it
-//   took that one's place;
-// - the first tap sent away a node that covers, such as a dialog, and that node has left the scene;
+// first one changed: it is second when it begins less than `secondTapSeconds` after the first one began and
+// within `secondTapPoints` of where that began. A press that the finger drags `dragThreshold` or further
+// from where it began is no tap, and has no second tap. What the first tap showed is what joined the scene or
+// was made visible while its handlers ran, or in the scene change that it asked for; what a clock (an action,
+// a timer) shows is no tap's. The second tap goes to nobody when:
+// - what would take it lies inside a node that the first tap showed, and so does what would take a touch
+//   where the first one landed: the tap opened, rebuilt or showed it under the finger;
+// - what would take it lies inside a node that the first tap showed, and what took the first tap has gone or
+//   been hidden since, by the tap or by a clock: the node took that one's place;
+// - the first tap removed a node that covers, or began to send it away (`beginsToSendAway`), and it has left
+//   the scene since; one that a clock alone sends away counts for no tap;
 // - or a screen said that the first tap changed what lies under the finger (`refuseSecondTap`).
 // What would take a touch is the first listener that would swallow it, down to the item of a menu. One that
 // lets the touch go on is never taken for new: it hears a second tap unless that tap goes to nobody.
@@ -42,6 +52,37 @@ public:
     /// The press that what changes now is charged to, by its number: the one whose handlers run, or the one
     /// whose scene change is under way. 0 while a clock, a key or the host changes things.
     std::uint64_t actingPress() const { return acting_; }
+
+    /// What lies under the finger has changed because of the acting press, in a way that the engine cannot
+    /// see by itself, as when a menu unfolds beside it: the second tap of a quick double tap goes to nobody,
+    /// whatever would take it.
+    void refuseSecondTap();
+    /// The acting press has begun to send the covering node away: what it uncovers once it has gone takes no
+    /// second tap of that press, however long the way out takes. Nothing for a node sent away by a clock.
+    void beginsToSendAway(Node& cover);
+    /// A node that covers has left the scene. Its going is charged to the press that began to send it away,
+    /// or else to the acting press.
+    void uncovered(const Node& cover);
+    /// The node has joined the running scene or been made visible. If it or a descendant covers, the touch
+    /// in progress is taken from the listeners that it now hides.
+    void shown(const Node& node);
+
+    /// A second tap begins this close to the press before it: less than the time, and within the points.
+    /// About the double-tap slop of a phone.
+    static constexpr float secondTapPoints = 150;
+    static constexpr double secondTapSeconds = 0.5;
+
+    /// Touches are timed by the world's steps, paused or not.
+    void advanceClock(double seconds) { seconds_ += seconds; }
+    /// The time of the world's steps, in seconds.
+    double clock() const { return seconds_; }
+    /// Less than `secondTapSeconds` have passed since that time of the clock.
+    bool isWithinSecondTap(double since) const;
+
+private:
+    // The director charges a scene change to the press that asked for it.
+    friend class Director;
+
     /// While it lives, what changes is charged to the press of that number, or to none for 0.
     class Acting {
     public:
@@ -58,30 +99,6 @@ public:
         std::uint64_t before_;
     };
 
-    /// What lies under the finger has changed because of the acting press, in a way that the engine cannot
-    /// see by itself, as when a menu unfolds beside it: the second tap of a quick double tap goes to nobody,
-    /// whatever would take it.
-    void refuseSecondTap();
-    /// The acting press has begun to send the covering node away: what it uncovers once it has gone takes no
-    /// second tap of that press, however long the way out takes. Nothing for a node sent away by a clock.
-    void beginsToSendAway(Node& cover);
-    /// A node that covers has left the scene. Its going is charged to the press that began to send it away,
-    /// or else to the acting press.
-    void uncovered(const Node& cover);
-
-    /// A second tap begins this close to the press before it: less than the time, and within the points.
-    /// About the double-tap slop of a phone.
-    static constexpr float secondTapPoints = 150;
-    static constexpr double secondTapSeconds = 0.5;
-
-    /// Touches are timed by the world's steps, paused or not.
-    void advanceClock(double seconds) { seconds_ += seconds; }
-    /// The time of the world's steps, in seconds.
-    double clock() const { return seconds_; }
-    /// Less than `secondTapSeconds` have passed since that time of the clock.
-    bool isWithinSecondTap(double since) const;
-
-private:
     struct Recent {
         Press press;
         /// What took it, if a listener that swallows did.
@@ -106,11 +123,22 @@ private:
     using Listeners = std::vector<Ref<TouchListener>>;
     using Phase = std::function<void(const Touch&)> TouchHandlers::*;
 
+    /// Offers the touch that has begun to the listeners at the point, in turn.
+    void handOut(Node& scene, Vec2 point);
+    /// The touch in progress is cancelled for the listeners that lose it, and they hear no more of it.
+    void takeTouchFrom(const std::function<bool(const TouchListener&)>& loses);
+    void takeTouchFrom(const Listeners& hidden);
     void notify(const Listeners& listeners, Phase phase);
 
     Touch touch_;
+    /// The scene that the touch in progress began in.
+    Weak<Node> scene_;
     /// The number of the press that began the touch in progress.
     std::uint64_t touchPress_ = 0;
+    /// The touch is being offered to the listeners at its point.
+    bool beginning_ = false;
+    /// Counts the times that a node that covers came during a touch.
+    std::uint64_t coversShown_ = 0;
     Listeners claimants_;
     /// Counts cancellations, so that a touch cancelled while it is handed out goes no further.
     std::uint64_t cancellations_ = 0;

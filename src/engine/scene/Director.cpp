@@ -42,6 +42,7 @@ Director::Director(Platform& platform)
 Director::~Director()
 {
     stack_.clear();
+    frameWatchers_.clear();
     changeScene();
     application_.reset();
     scheduler_->clear();
@@ -142,8 +143,26 @@ void Director::step()
         if (!paused_)
             scheduler_->update(frameInterval_);
         changeScene();
+        // What is now in the running scene is what the host draws next.
+        const std::size_t watchers = frameWatchers_.size();
+        for (std::size_t each = 0; each < watchers; ++each) {
+            if (!frameWatchers_[each].node)
+                continue;
+            // Held aside while it runs, since it may add a watcher.
+            auto watcher = std::move(frameWatchers_[each].watcher);
+            const bool goesOn = watcher();
+            frameWatchers_[each].watcher = std::move(watcher);
+            if (!goesOn)
+                frameWatchers_[each].node = nullptr;
+        }
+        std::erase_if(frameWatchers_, [](const FrameWatcher& watching) { return !watching.node; });
     }
     releaseFrameObjects();
+}
+
+void Director::watchShownFrames(Node& node, std::function<bool()> watcher)
+{
+    frameWatchers_.push_back({&node, std::move(watcher)});
 }
 
 int Director::advance(double realSeconds)

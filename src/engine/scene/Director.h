@@ -53,6 +53,11 @@ public:
     void startFrameLoop() { looping_ = true; }
     bool isFrameLoopRunning() const { return looping_; }
 
+    /// Calls the watcher after each frame that is shown: one that runs the frame loop, in the foreground,
+    /// whether the world is paused or not. It is called for as long as the node lives and it answers true;
+    /// one added during the calls waits for the next frame.
+    void watchShownFrames(Node& node, std::function<bool()> watcher);
+
     /// Asks the host to quit after this frame.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
@@ -93,6 +98,11 @@ private:
 
     std::vector<Ref<Scene>> stack_;
     Ref<Scene> running_;
+    struct FrameWatcher {
+        Weak<Node> node;
+        std::function<bool()> watcher;
+    };
+    std::vector<FrameWatcher> frameWatchers_;
     /// The press that asked for the scene change to come, or 0.
     std::uint64_t sceneChangedBy_ = 0;
 

@@ -65,8 +65,10 @@ void Node::addChild(Node* child, int z, int tag)
     child->tag_ = tag;
     child->parent_ = this;
     insertChild(child);
-    if (running_)
+    if (running_) {
         child->enter();
+        director().input().shown(*child);
+    }
     if (appeared_)
         child->finishEntering();
 }
@@ -133,6 +135,11 @@ bool Node::hasActions() const
     return director().scheduler().hasActions(*this);
 }
 
+bool Node::hasActionsByTag(int actionTag) const
+{
+    return director().scheduler().hasActions(*this, actionTag);
+}
+
 void Node::addTimer(TimerKey key, float interval, bool repeats, std::function<void(float)> step)
 {
     director().scheduler().schedule(*this, key, interval, repeats, std::move(step));
@@ -155,8 +162,12 @@ void Node::unscheduleAll()
 
 TouchListener* Node::addTouchListener(TouchHandlers handlers, int fixedPriority)
 {
-    return touchListeners_.emplace_back(
+    const bool covers = handlers.covers;
+    TouchListener* listener = touchListeners_.emplace_back(
         engine::create<TouchListener>(*this, std::move(handlers), fixedPriority));
+    if (covers && running_)
+        director().input().shown(*this);
+    return listener;
 }
 
 bool Node::covers() const
@@ -169,9 +180,12 @@ bool Node::covers() const
 
 void Node::setVisible(bool visible)
 {
-    if (visible && !visible_)
+    const bool shown = visible && !visible_;
+    if (shown)
         shownByPress_ = director().input().actingPress();
     visible_ = visible;
+    if (shown && running_)
+        director().input().shown(*this);
 }
 
 void Node::enter()

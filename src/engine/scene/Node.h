@@ -87,6 +87,8 @@ public:
     void setOpacity(int opacity);
     /// The opacity with that of cascading ancestors worked in.
     int displayedOpacity() const;
+    /// It draws a picture of its own, such as a sprite or a text, and is not transparent.
+    bool showsPicture() const { return hasPicture() && displayedOpacity() > 0; }
     void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
 
     Color3 color() const { return color_; }
@@ -135,6 +137,7 @@ public:
     void stopActionsByTag(int actionTag);
     void stopAllActions();
     bool hasActions() const;
+    bool hasActionsByTag(int actionTag) const;
 
     /// Calls a member function, which may take the seconds since its last call, every `interval` seconds (0:
     /// every frame). Scheduling a running step again only sets its interval.
@@ -191,6 +194,8 @@ protected:
     /// The node leaves the running scene, after its children.
     virtual void onExit() {}
 
+    /// It has a picture of its own to draw, however transparent.
+    virtual bool hasPicture() const { return false; }
     /// Draws the node itself, between its children of negative z and the others.
     virtual void draw(Renderer&, const DrawState&) {}
     /// Draws the node and its children; clipping nodes wrap it.

@@ -28,6 +28,7 @@ public:
     void setBlend(Blend blend) { blend_ = blend; }
 
 protected:
+    bool hasPicture() const override { return frame_->size.width > 0 && frame_->size.height > 0; }
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -27,6 +27,7 @@ public:
     bool isPlaying() const { return playing_; }
 
 protected:
+    bool hasPicture() const override { return true; }
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

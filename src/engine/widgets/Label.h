@@ -35,6 +35,7 @@ public:
     float fittedScale() const { return fittedScale_; }
 
 protected:
+    bool hasPicture() const override { return !text_.empty(); }
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -34,6 +34,7 @@ public:
     void setBarChangeRate(Vec2 rate) { changeRate_ = rate; }
 
 protected:
+    bool hasPicture() const override { return true; }
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -52,12 +52,9 @@ void ClosingWinLayer::initSkin(int stars, const std::vector<int>& /*specialItems
     picture(localised("closing_win_you_win_%d.png"), {320, 655}, 5);
     picture(localised("closing_win_you_get_%d.png"), {320, 596}, 1);
 
-    buttons_[Close] = popInButton("public_ui_close.png", Close, {557, 874});
-    buttons_[Continue] = popInButton({"public_closing_menu.png", localised("closing_win_continue_%d.png")},
-                                     Continue, {374, 404});
-    buttons_[Continue]->setScale(0.9f);
-    for (MenuItem* item : buttons_)
-        item->setEnabled(false);
+    popInButton("public_ui_close.png", Close, {557, 874});
+    popInButton({"public_closing_menu.png", localised("closing_win_continue_%d.png")}, Continue, {374, 404})
+        ->setScale(0.9f);
 
     settlement(stars);
     showBonusMeter();
@@ -140,10 +137,11 @@ void ClosingWinLayer::awardCallback()
 
 void ClosingWinLayer::starAction(Sprite* star, float wait)
 {
+    // The dialog arrives once the last star has come.
     star->setScale(0.5f);
-    star->run(sequence(delay(wait),
-                       together(fadeIn(0.2f), scaleThrough({{0.12f, 1.2f}, {0.06f, 0.8f}, {0.02f, 1}})),
-                       call([this, star] { starActCallback(star); })));
+    await(star, sequence(delay(wait),
+                         together(fadeIn(0.2f), scaleThrough({{0.12f, 1.2f}, {0.06f, 0.8f}, {0.02f, 1}})),
+                         call([this, star] { starActCallback(star); })));
 }
 
 void ClosingWinLayer::starActCallback(Node* star)
@@ -155,8 +153,6 @@ void ClosingWinLayer::starActCallback(Node* star)
     if (!wasFirstStage_)
         countWinForSignIn();
     TopInformation::updataTopData();
-    for (MenuItem* item : buttons_)
-        item->setEnabled(true);
 }
 
 void ClosingWinLayer::menuCallback(MenuItem* sender)

@@ -40,7 +40,6 @@ private:
     bool hasNext = true;
     /// The tutorial stage counts for neither the sign-in nor the advertisements.
     bool wasFirstStage_ = false;
-    std::array<MenuItem*, 2> buttons_{};
 };
 
 } // namespace zelvit

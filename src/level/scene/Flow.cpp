@@ -91,7 +91,7 @@ void GameScene::initSkin()
 {
     kitchenLayer = Layer::create();
     addChild(kitchenLayer, KitchenZ);
-    closedFloor = TouchShield::addTo(this, ClosedFloorZ);
+    TouchShield::addTo(this, ClosedFloorZ, [this](Vec2) { return isClosed(); });
     addStreet(this, gameData().currentLevel);
 
     for (const char* skeleton :
@@ -230,11 +230,9 @@ void GameScene::overTimeCallback(int choice)
 
 void GameScene::setClosed(bool value)
 {
-    closed = value;
-    if (closed)
-        closedFloor->raise();
-    else
-        closedFloor->lower();
+    // The floor's shield goes up with it: what the finger holds now acts on nothing.
+    if (!std::exchange(closed, value) && value)
+        director().input().cancelTouch();
 }
 
 void GameScene::closingCalculate()

@@ -20,7 +20,6 @@ class Guest;
 class Harvest;
 class ReadyLayer;
 class Snack;
-class TouchShield;
 
 class GameScene : public Layer, private LockSeller {
 public:
@@ -137,11 +136,9 @@ private:
 
     Layer* kitchenLayer = nullptr;
     Weak<ReadyLayer> readyLayer;
-    /// Time is over, and no overtime is running. Only `setClosed` changes it.
+    /// Time is over, and no overtime is running. Only `setClosed` changes it. The floor's shield asks it: no
+    /// seat, lock or machine is bought or used behind the overtime offer and the result.
     bool closed = false;
-    /// Up while the stage is closed: no seat, lock or machine is bought or used behind the overtime offer and
-    /// the result.
-    TouchShield* closedFloor = nullptr;
     /// The first closing has decided on the overtime offer: it has been made, or was not due.
     bool overTimeDone = false;
     /// The first closing check has run. It is the check that decides on the offer, so one flag serves both.
