@@ -145,10 +145,10 @@ void Game::show(const std::function<Scene*()>& makeScene)
     frame();
 }
 
-void Game::touching(bool begins)
+void Game::touching(Vec2 point, bool begins)
 {
     if (director_ && comingTouchWatcher_)
-        comingTouchWatcher_(begins);
+        comingTouchWatcher_(point, begins);
 }
 
 void Game::touched()
@@ -244,7 +244,7 @@ void Game::press(Vec2 point)
     // The hosts send one finger: there is no second to put down.
     if (fingerDown_)
         throw std::runtime_error("a finger is down already");
-    touching(true);
+    touching(point, true);
     running().touchBegan(point);
     touched();
     fingerDown_ = true;
@@ -256,7 +256,7 @@ void Game::move(Vec2 point)
     // As on a phone or with a mouse, the finger is only followed while it is down.
     if (!fingerDown_)
         throw std::runtime_error("no finger is down");
-    touching(false);
+    touching(point, false);
     running().touchMoved(point);
     touched();
     frame();
@@ -264,7 +264,7 @@ void Game::move(Vec2 point)
 
 void Game::release(Vec2 point)
 {
-    touching(false);
+    touching(point, false);
     running().touchEnded(point);
     touched();
     fingerDown_ = false;
@@ -273,21 +273,22 @@ void Game::release(Vec2 point)
 
 void Game::drag(Vec2 from, Vec2 to, double seconds)
 {
-    touching(true);
+    touching(from, true);
     running().touchBegan(from);
     touched();
     fingerDown_ = false;
     const long count = std::max(framesIn(seconds), 1L);
     for (long i = 1; i <= count && director_; ++i) {
         if (from != to) {
-            touching(false);
-            director_->touchMoved(from + (to - from) * (static_cast<float>(i) / static_cast<float>(count)));
+            const Vec2 point = from + (to - from) * (static_cast<float>(i) / static_cast<float>(count));
+            touching(point, false);
+            director_->touchMoved(point);
             touched();
         }
         frame();
     }
     if (director_) {
-        touching(false);
+        touching(to, false);
         director_->touchEnded(to);
         touched();
     }

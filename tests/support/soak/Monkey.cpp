@@ -174,6 +174,19 @@ std::vector<Node*> dialogAndLayers(Dialog& dialog)
     return shown;
 }
 
+/// Something drawn over the dialog takes a touch at the point: a button, or a node that covers what lies
+/// below, as a lesson's step that is shown over a dialog does.
+bool takenAbove(const Game& game, const Dialog& dialog, Vec2 point)
+{
+    const auto shown = game.nodes();
+    const auto last = std::ranges::find_if(shown.rbegin(), shown.rend(), [&](const Node* node) {
+        return node == &dialog || node->isDescendantOf(dialog);
+    });
+    return std::any_of(shown.rbegin(), last, [&](const Node* node) {
+        return node->covers() || (isButton(node) && node->worldBox().contains(point));
+    });
+}
+
 /// Every dialog in the tree, shown or hidden.
 void collectDialogs(Node& node, std::vector<Dialog*>& found)
 {
@@ -249,7 +262,7 @@ Monkey::Monkey(Trial& trial, Game& game, Trouble trouble)
     : trial_(trial), game_(game), trouble_(trouble), isDiligent_(trial.oneIn(5))
 {
     game_.watchFrames([this] { sight(); });
-    game_.watchComingTouches([this](bool begins) { feelComing(begins); });
+    game_.watchComingTouches([this](Vec2 point, bool begins) { feelComing(point, begins); });
     game_.watchTouches([this] { feel(); });
     check();
 }
@@ -679,11 +692,11 @@ void Monkey::sight()
     std::erase_if(sightings_, [&](const Sighting& sighting) { return sighting.look != look; });
 }
 
-void Monkey::feelComing(bool begins)
+void Monkey::feelComing(Vec2 point, bool begins)
 {
     Dialog* top = game_.find<Dialog>();
     if (begins) {
-        pressedOn_ = top && !top->isClosing() ? top : nullptr;
+        pressedOn_ = top && !top->isClosing() && !takenAbove(game_, *top, point) ? top : nullptr;
         pressedOnName_ = pressedOn_ ? classNameOf(*top) : "";
     }
     beneath_.clear();

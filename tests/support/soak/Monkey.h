@@ -104,8 +104,9 @@ private:
     /// After every frame: counts the frames that have shown each dialog and its layers, and notes what covers
     /// the screen.
     void sight();
-    /// Before each touch is handed in: notes the dialogs beneath the one that the press began on.
-    void feelComing(bool begins);
+    /// Before each touch is handed in: notes the dialogs beneath the one that the press began on, unless
+    /// something over that dialog, such as a lesson, takes the press.
+    void feelComing(Vec2 point, bool begins);
     /// After each touch is handed in: notes whether the touch, not the clock, changed what covers the screen,
     /// by opening or removing it, or by beginning to close it; and whether it changed a dialog beneath the
     /// one that its press began on.
