@@ -42,6 +42,28 @@ INSTANTIATE_TEST_SUITE_P(Soak, Survives,
                                          ShortRun{"Commands", commandTrial, 6},
                                          ShortRun{"Package", packageTrial, 40}));
 
+TEST(Soak, EachFigureKeepsItsWholeNameAndAddsUpAcrossTheTrialsOfAProcess)
+{
+    // Two long names that differ only at their ends, and more names than a small table holds.
+    const std::string longName(100, 'x');
+    const std::string names[] = {longName + " one", longName + " two"};
+    constexpr int distinctNames = 1000;
+    const auto countAlot = [&](Trial& trial) {
+        for (int time = 0; time < 500; ++time)
+            for (const std::string& name : names)
+                trial.count(name);
+        for (int figure = 0; figure < distinctNames; ++figure)
+            trial.count(formatText("figure %d", figure), figure);
+    };
+    TrialSummary summary = runTrials(countAlot, {.trials = 2, .perProcess = 2});
+    for (const TrialFailure& failure : summary.failures)
+        ADD_FAILURE() << failure;
+    for (const std::string& name : names)
+        EXPECT_EQ(summary.figures[name], 1000) << name;
+    for (const int figure : {1, distinctNames - 1})
+        EXPECT_EQ(summary.figures[formatText("figure %d", figure)], 2 * figure);
+}
+
 TEST(Soak, ACrashLeavesAScriptThatTheDriverReplaysToTheSameScreen)
 {
     const auto crashAfterAWhile = [](Trial& trial) {

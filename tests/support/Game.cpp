@@ -145,6 +145,12 @@ void Game::show(const std::function<Scene*()>& makeScene)
     frame();
 }
 
+void Game::touching(Vec2 point, bool begins)
+{
+    if (director_ && comingTouchWatcher_)
+        comingTouchWatcher_(point, begins);
+}
+
 void Game::touched()
 {
     if (director_ && touchWatcher_)
@@ -238,6 +244,7 @@ void Game::press(Vec2 point)
     // The hosts send one finger: there is no second to put down.
     if (fingerDown_)
         throw std::runtime_error("a finger is down already");
+    touching(point, true);
     running().touchBegan(point);
     touched();
     fingerDown_ = true;
@@ -249,6 +256,7 @@ void Game::move(Vec2 point)
     // As on a phone or with a mouse, the finger is only followed while it is down.
     if (!fingerDown_)
         throw std::runtime_error("no finger is down");
+    touching(point, false);
     running().touchMoved(point);
     touched();
     frame();
@@ -256,6 +264,7 @@ void Game::move(Vec2 point)
 
 void Game::release(Vec2 point)
 {
+    touching(point, false);
     running().touchEnded(point);
     touched();
     fingerDown_ = false;
@@ -264,18 +273,22 @@ void Game::release(Vec2 point)
 
 void Game::drag(Vec2 from, Vec2 to, double seconds)
 {
+    touching(from, true);
     running().touchBegan(from);
     touched();
     fingerDown_ = false;
     const long count = std::max(framesIn(seconds), 1L);
     for (long i = 1; i <= count && director_; ++i) {
         if (from != to) {
-            director_->touchMoved(from + (to - from) * (static_cast<float>(i) / static_cast<float>(count)));
+            const Vec2 point = from + (to - from) * (static_cast<float>(i) / static_cast<float>(count));
+            touching(point, false);
+            director_->touchMoved(point);
             touched();
         }
         frame();
     }
     if (director_) {
+        touching(to, false);
         director_->touchEnded(to);
         touched();
     }

@@ -91,6 +91,12 @@ public:
     /// Called after each touch is handed in and before the frame that follows it: what changed since the last
     /// frame is then the touch's doing, not the clock's. Empty for none.
     void watchTouches(std::function<void()> watcher) { touchWatcher_ = std::move(watcher); }
+    /// Called just before each touch is handed in, with its point and whether it begins a press: with
+    /// `watchTouches`, what a touch alone changed can be told. Empty for none.
+    void watchComingTouches(std::function<void(Vec2 point, bool begins)> watcher)
+    {
+        comingTouchWatcher_ = std::move(watcher);
+    }
 
     // Input, in points of the visible area
 
@@ -196,6 +202,8 @@ public:
 private:
     class RecordingHost;
 
+    /// A touch is about to be handed in.
+    void touching(Vec2 point, bool begins);
     /// A touch has been handed in.
     void touched();
 
@@ -221,6 +229,7 @@ private:
     bool fingerDown_ = false;
     std::function<void()> frameWatcher_;
     std::function<void()> touchWatcher_;
+    std::function<void(Vec2, bool)> comingTouchWatcher_;
     std::vector<std::string> missingInEarlierRuns_;
     std::size_t missingReported_ = 0;
 };

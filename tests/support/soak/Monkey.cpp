@@ -8,6 +8,7 @@
 #include "level/dialogs/ClosingLoseLayer.h"
 #include "level/dialogs/ClosingWinLayer.h"
 #include "level/dialogs/PauseLayer.h"
+#include "level/dialogs/PhoneLayer.h"
 #include "level/guests/Guest.h"
 #include "level/guests/Harvest.h"
 #include "level/scene/GameScene.h"
@@ -22,6 +23,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <numbers>
 
 namespace zelvit::test {
@@ -37,6 +39,8 @@ constexpr float doubleTapReach = 150;
 constexpr double sightSeconds = 0.5;
 /// Much less than a frame, for sums of frame times.
 constexpr double clockTolerance = 1e-6;
+/// How long the game is left in the background at the least.
+constexpr double awaySeconds = 1;
 /// The longest that a press is held.
 constexpr double holdSeconds = 3;
 /// Covers the flight of the power to a stage and the step to its scene.
@@ -137,6 +141,116 @@ bool powerFliesToAStage(const Game& game, Dialog* dialog)
            std::ranges::any_of(game.pictures("btn_level_power_ui.png", dialog), &Node::hasActions);
 }
 
+/// It draws something of its own, unlike a layer or a menu, which only hold what draws.
+bool isPicture(const Node& node)
+{
+    return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Label*>(&node) ||
+           dynamic_cast<const ColorLayer*>(&node) || dynamic_cast<const ProgressTimer*>(&node) ||
+           dynamic_cast<const ParticleSystem*>(&node) || dynamic_cast<const Armature*>(&node) ||
+           dynamic_cast<const MotionStreak*>(&node);
+}
+
+/// Some picture of the node's, or below it, is shown and not transparent, and lies at least partly on the
+/// screen.
+bool showsAPicture(const Node& node)
+{
+    if (!node.isVisible())
+        return false;
+    const Rect box = node.worldBox();
+    const Size screen = visibleSize();
+    if (isPicture(node) && node.displayedOpacity() > 0 && box.size.width > 0 && box.size.height > 0 &&
+        box.minX() < screen.width && box.maxX() > 0 && box.minY() < screen.height && box.maxY() > 0)
+        return true;
+    return std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return showsAPicture(*child); });
+}
+
+/// The dialog and its layers that are visible, such as its panel and a confirmation over it.
+std::vector<Node*> dialogAndLayers(Dialog& dialog)
+{
+    std::vector<Node*> shown{&dialog};
+    for (const Ref<Node>& child : dialog.children())
+        if (child->isVisible() && dynamic_cast<Layer*>(child.get()))
+            shown.push_back(child.get());
+    return shown;
+}
+
+/// Something drawn over the dialog takes a touch at the point: a button, or a node that covers what lies
+/// below, as a lesson's step that is shown over a dialog does.
+bool takenAbove(const Game& game, const Dialog& dialog, Vec2 point)
+{
+    const auto shown = game.nodes();
+    const auto last = std::ranges::find_if(shown.rbegin(), shown.rend(), [&](const Node* node) {
+        return node == &dialog || node->isDescendantOf(dialog);
+    });
+    return std::any_of(shown.rbegin(), last, [&](const Node* node) {
+        return node->covers() || (isButton(node) && node->worldBox().contains(point));
+    });
+}
+
+/// Every dialog in the tree, shown or hidden.
+void collectDialogs(Node& node, std::vector<Dialog*>& found)
+{
+    if (auto* dialog = dynamic_cast<Dialog*>(&node))
+        found.push_back(dialog);
+    for (const Ref<Node>& child : node.children())
+        collectDialogs(*child, found);
+}
+
+template <class T>
+void mix(std::size_t& hash, const T& value)
+{
+    hash ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+}
+
+/// What a touch could change of the node and those below it, other than dialogs of their own: places,
+/// visibility, opacity, running actions, pictures, texts, and the state of menus, buttons and toggles.
+void describe(const Node& node, std::vector<Monkey::Trait>& traits)
+{
+    std::size_t hash = 0;
+    for (const float number : {node.x(), node.y(), node.scaleX(), node.scaleY(), node.rotation()})
+        mix(hash, number);
+    mix(hash, node.isVisible());
+    mix(hash, node.opacity());
+    mix(hash, node.hasActions());
+    mix(hash, node.children().size());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        mix(hash, sprite->frameName());
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        mix(hash, label->text());
+    if (const auto* menu = dynamic_cast<const Menu*>(&node))
+        mix(hash, menu->isEnabled());
+    if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
+        mix(hash, item->isEnabled());
+        mix(hash, item->isPressed());
+    }
+    if (const auto* toggle = dynamic_cast<const Toggle*>(&node))
+        mix(hash, toggle->selectedIndex());
+    traits.push_back({&node, hash});
+    for (const Ref<Node>& child : node.children())
+        if (!dynamic_cast<const Dialog*>(child.get()))
+            describe(*child, traits);
+}
+
+std::vector<Monkey::Trait> traitsOf(const Dialog& dialog)
+{
+    std::vector<Monkey::Trait> traits;
+    describe(dialog, traits);
+    return traits;
+}
+
+/// Which of the nodes changed, for the report.
+std::string whatChanged(const std::vector<Monkey::Trait>& before, const std::vector<Monkey::Trait>& after)
+{
+    const auto [was, is] = std::ranges::mismatch(before, after);
+    if (was == before.end() || is == after.end() || was->node != is->node)
+        return "what it holds";
+    const Node& node = *is->node;
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return "a " + classNameOf(node) + (sprite ? " " + sprite->frameName() : "") +
+           (label ? " '" + label->text() + "'" : "");
+}
+
 bool restsInBounds(const ScrollView& list, Vec2 offset)
 {
     return glm::clamp(offset, list.minOffset(), list.maxOffset()) == offset;
@@ -147,8 +261,8 @@ bool restsInBounds(const ScrollView& list, Vec2 offset)
 Monkey::Monkey(Trial& trial, Game& game, Trouble trouble)
     : trial_(trial), game_(game), trouble_(trouble), isDiligent_(trial.oneIn(5))
 {
-    lastSight_ = game_.secondsPlayed();
     game_.watchFrames([this] { sight(); });
+    game_.watchComingTouches([this](Vec2 point, bool begins) { feelComing(point, begins); });
     game_.watchTouches([this] { feel(); });
     check();
 }
@@ -156,6 +270,7 @@ Monkey::Monkey(Trial& trial, Game& game, Trouble trouble)
 Monkey::~Monkey()
 {
     game_.watchFrames({});
+    game_.watchComingTouches({});
     game_.watchTouches({});
 }
 
@@ -170,7 +285,13 @@ void Monkey::roam(int events)
 void Monkey::send(const std::string& line)
 {
     trial_.note(line);
+    if (line == "background")
+        inBackground_ = true;
+    else if (line == "foreground" || line == "restart")
+        inBackground_ = false;
     const std::string answer = drive(game_, line);
+    if (!game_.isRunning())
+        inBackground_ = false;
     // The application may end in the middle of a gesture, and the test player may give up on a mess.
     Trial::require(answer.starts_with(R"({"ok":true)") || !game_.isRunning() || line.starts_with("play"),
                    answer);
@@ -194,6 +315,18 @@ void Monkey::act()
     }
     if (trial_.oneIn(25))
         return disturb();
+    if (Dialog* top = game_.find<Dialog>(); top && !top->isClosing()) {
+        // The player leaves while a dialog comes in.
+        if (unseenIn(*top) && trial_.oneIn(12))
+            return tripAway();
+        // A video's reward or a prize comes over what is open, such as the calendar or the phone.
+        const bool oftenCovered = dynamic_cast<SignInLayer*>(top) || dynamic_cast<PhoneLayer*>(top);
+        if (trial_.oneIn(oftenCovered ? 4 : 40))
+            return send("host " + toJson({trial_.oneIn(2) ? "videoCallback" : "clickedChaping"}));
+        if (const auto dialogs = game_.all<Dialog>(); dialogs.size() >= 2 && trial_.oneIn(3))
+            if (Dialog* beneath = dialogs[dialogs.size() - 2]; !top->isDescendantOf(*beneath))
+                return touchOverTheOneBeneath(*beneath);
+    }
     if (const bool timeIsUp = runningScene()->childByTag(TAG_GAME_LAYER) && GameScene::gTime == 0;
         timeIsUp && !game_.find<Dialog>()) {
         // The stage closes a second after its last guest has gone. Until then the test player serves, and
@@ -258,21 +391,47 @@ void Monkey::act()
     }
 }
 
+void Monkey::jumpClock()
+{
+    send(formatText("skip %.0f", trial_.dice.pick(clockJumps) * (trial_.oneIn(3) ? -1 : 1)));
+}
+
+void Monkey::tripAway()
+{
+    trial_.count(game_.find<Dialog>() ? "trips away from a dialog" : "trips away");
+    send("background");
+    if (trial_.oneIn(2))
+        jumpClock();
+    if (trial_.oneIn(3))
+        send("host " + hostCommand(trial_));
+    wait(awaySeconds + trial_.dice.unit() * (trial_.oneIn(5) ? 10 : 1));
+    send("foreground");
+    if (!game_.isRunning() || !game_.find<Dialog>() || trial_.oneIn(2))
+        return;
+    wait(trial_.dice.unit() * sightSeconds);
+    tap(pointOnOneOf(buttons(true)));
+}
+
+void Monkey::touchOverTheOneBeneath(Dialog& beneath)
+{
+    auto pictures = game_.nodes(&beneath);
+    std::erase_if(pictures, [](const Node* node) { return !isPicture(*node) || !isOnScreen(node); });
+    const Vec2 from = pointOnOneOf(pictures);
+    const float reach = static_cast<float>(trial_.between(-400, 400));
+    const Vec2 to = trial_.oneIn(2) ? from
+                                    : glm::clamp(from + Vec2{reach, 0}, Vec2{0, 0},
+                                                 Vec2{visibleSize().width - 1, visibleSize().height - 1});
+    trial_.count("touches over a dialog beneath");
+    perform({from, to, from == to ? 0 : 0.1 + trial_.dice.unit() * 0.3});
+}
+
 void Monkey::disturb()
 {
     const int roll = trial_.dice.index(100);
-    const auto jumpClock = [&] {
-        send(formatText("skip %.0f", trial_.dice.pick(clockJumps) * (trial_.oneIn(3) ? -1 : 1)));
-    };
     if (roll < 8) {
         send("back");
     } else if (roll < 28) {
-        send("background");
-        if (trial_.oneIn(2))
-            jumpClock();
-        if (trial_.oneIn(3))
-            send("host " + hostCommand(trial_));
-        send("foreground");
+        tripAway();
     } else if (roll < 48) {
         jumpClock();
     } else if (roll < 63) {
@@ -514,14 +673,49 @@ void Monkey::sight()
     coverSeen_ = cover();
     coverClosedSeen_ = coverCloses();
     std::erase_if(sightings_, [](const Sighting& sighting) { return !sighting.node; });
-    // What is new came after the last look at the latest, perhaps with the touch that ended a frame before.
-    const double since = std::exchange(lastSight_, game_.secondsPlayed());
+    // Nothing is drawn in the background, and what was seen before stays seen.
+    if (inBackground_)
+        return;
+    const long long look = ++looks_;
     // A dialog under another one is in sight too, and is not new once that one has gone.
     for (Dialog* dialog : game_.all<Dialog>())
-        for (Node* node : {static_cast<Node*>(dialog), topLayerOf(*dialog)})
-            if (node &&
-                std::ranges::none_of(sightings_, [&](const Sighting& seen) { return seen.node == node; }))
-                sightings_.push_back({node, since});
+        for (Node* node : dialogAndLayers(*dialog)) {
+            auto seen =
+                std::ranges::find_if(sightings_, [&](const Sighting& each) { return each.node == node; });
+            if (seen == sightings_.end())
+                seen = sightings_.insert(seen, {node, 0, look});
+            seen->look = look;
+            if (showsAPicture(*node))
+                ++seen->frames;
+        }
+    // What is hidden, or has left the running scene, is seen anew once it shows again.
+    std::erase_if(sightings_, [&](const Sighting& sighting) { return sighting.look != look; });
+}
+
+void Monkey::feelComing(Vec2 point, bool begins)
+{
+    Dialog* top = game_.find<Dialog>();
+    if (begins) {
+        pressedOn_ = top && !top->isClosing() && !takenAbove(game_, *top, point) ? top : nullptr;
+        pressedOnName_ = pressedOn_ ? classNameOf(*top) : "";
+    }
+    beneath_.clear();
+    buttonsHeld_.clear();
+    dialogsBefore_.clear();
+    if (!pressedOn_ || pressedOn_.get() != top || top->isClosing())
+        return;
+    for (MenuItem* button : game_.all<MenuItem>(top))
+        if (button->isPressed())
+            buttonsHeld_.emplace_back(button);
+    std::vector<Dialog*> dialogs;
+    collectDialogs(*runningScene(), dialogs);
+    for (Dialog* other : dialogs) {
+        dialogsBefore_.push_back(other);
+        if (other != top && !other->isDescendantOf(*top) && !top->isDescendantOf(*other))
+            beneath_.push_back({other, classNameOf(*other), traitsOf(*other), other->isClosing()});
+    }
+    if (begins && !beneath_.empty())
+        trial_.count("presses on a dialog over another");
 }
 
 void Monkey::feel()
@@ -532,6 +726,39 @@ void Monkey::feel()
         touchChangedCover_ = true;
     coverSeen_ = now;
     coverClosedSeen_ = closes;
+
+    // The touch has been handed in, and no frame has run since the look before it: all that changed beneath
+    // is the touch's doing. A button on top that the finger has left may have fired, and what it does to the
+    // dialog beneath is its own business, as the notice's way to the shop closes the dialog under it.
+    const bool buttonLeft =
+        std::ranges::any_of(std::exchange(buttonsHeld_, {}),
+                            [](const Weak<MenuItem>& button) { return !button || !button->isPressed(); });
+    const auto before = std::exchange(dialogsBefore_, {});
+    if (before.empty() || buttonLeft || !touchBeneath_.empty() || !game_.isRunning()) {
+        beneath_.clear();
+        return;
+    }
+    // A dialog that comes in under the one on top, where the player cannot see it, comes by a touch meant for
+    // what lies beneath.
+    std::vector<Dialog*> dialogs;
+    collectDialogs(*runningScene(), dialogs);
+    const Dialog* top = game_.find<Dialog>();
+    for (const Dialog* dialog : dialogs)
+        if (dialog != top && dialog->isVisible() && std::ranges::find(before, dialog) == before.end() &&
+            (!pressedOn_ || !dialog->isDescendantOf(*pressedOn_)))
+            touchBeneath_ =
+                formatText("a touch on %s opened %s beneath it", pressedOnName_, classNameOf(*dialog));
+    for (const Beneath& beneath : std::exchange(beneath_, {})) {
+        if (!touchBeneath_.empty())
+            break;
+        const Dialog* dialog = beneath.dialog.get();
+        if (!dialog || !dialog->isRunning() || (dialog->isClosing() && !beneath.closing)) {
+            touchBeneath_ = formatText("a touch on %s closed %s beneath it", pressedOnName_, beneath.name);
+        } else if (const auto traits = traitsOf(*dialog); traits != beneath.traits) {
+            touchBeneath_ = formatText("a touch on %s changed %s beneath it: %s", pressedOnName_,
+                                       beneath.name, whatChanged(beneath.traits, traits));
+        }
+    }
 }
 
 bool Monkey::coverCloses() const
@@ -542,7 +769,7 @@ bool Monkey::coverCloses() const
 
 double Monkey::secondsInSight(const Cover& cover) const
 {
-    double since = 0;
+    int frames = std::numeric_limits<int>::max();
     for (const Node* node :
          {static_cast<const Node*>(cover.dialog.get()), static_cast<const Node*>(cover.layer.get())}) {
         if (!node)
@@ -551,9 +778,9 @@ double Monkey::secondsInSight(const Cover& cover) const
             std::ranges::find_if(sightings_, [&](const Sighting& each) { return each.node == node; });
         if (seen == sightings_.end())
             return 0;
-        since = std::max(since, seen->seconds);
+        frames = std::min(frames, seen->frames);
     }
-    return game_.secondsPlayed() - since;
+    return frames * frameSeconds;
 }
 
 const char* Monkey::unseenIn(Dialog& dialog) const
@@ -649,6 +876,7 @@ bool Monkey::mapAnswers()
 
 void Monkey::check()
 {
+    Trial::require(touchBeneath_.empty(), touchBeneath_);
     const Game::Events events = game_.takeEvents();
     for (const std::string& name : events.missing)
         Trial::require(trouble_ == Trouble::Package, "a missing resource: " + name);

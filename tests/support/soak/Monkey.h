@@ -23,6 +23,13 @@ public:
     /// Carries out one of the driver's lines.
     void send(const std::string& line);
 
+    /// What a touch could change of a node: a hash of its place, look, state and text.
+    struct Trait {
+        const Node* node;
+        std::size_t hash;
+        bool operator==(const Trait&) const = default;
+    };
+
     /// The message boxes so far.
     const std::vector<std::string>& boxes() const { return boxes_; }
 
@@ -50,15 +57,31 @@ private:
         Vec2 from, to;
         double seconds = 0;
     };
-    /// When a dialog, or a layer of it, became visible at the earliest: the last look before the first frame
-    /// that showed it. A panel that slides in may still be above the screen.
+    /// How many frames have shown a dialog, or a layer of it, since it last became visible in the running
+    /// scene: drawn frames in the foreground in which some picture of it lay on the screen. A panel that
+    /// slides in is not seen while it is above the screen.
     struct Sighting {
         Weak<Node> node;
-        double seconds;
+        int frames;
+        /// The last look that found it visible.
+        long long look;
+    };
+    /// A dialog beneath the one that a press began on, as it stood just before a touch of that press.
+    struct Beneath {
+        Weak<Dialog> dialog;
+        std::string name;
+        std::vector<Trait> traits;
+        bool closing;
     };
 
     void act();
     void disturb();
+    void jumpClock();
+    /// Leaves the game for a second or more, as a player does who takes a call, and comes back; now and then
+    /// taps the dialog on top soon after.
+    void tripAway();
+    /// Taps or drags on the topmost dialog where a picture of the dialog beneath it lies.
+    void touchOverTheOneBeneath(Dialog& beneath);
     /// Now and then taps twice; the second tap lands near the first.
     void tap(Vec2 point);
     /// Taps about every half second, as a player busy on the floor does, without looking up: on the floor, or
@@ -78,15 +101,20 @@ private:
     void wait(double seconds);
     Account account() const;
     Cover cover() const;
-    /// After every frame: notes when each dialog, and its topmost layer, first became visible, and what
-    /// covers the screen.
+    /// After every frame: counts the frames that have shown each dialog and its layers, and notes what covers
+    /// the screen.
     void sight();
+    /// Before each touch is handed in: notes the dialogs beneath the one that the press began on, unless
+    /// something over that dialog, such as a lesson, takes the press.
+    void feelComing(Vec2 point, bool begins);
     /// After each touch is handed in: notes whether the touch, not the clock, changed what covers the screen,
-    /// by opening or removing it, or by beginning to close it.
+    /// by opening or removing it, or by beginning to close it; and whether it changed a dialog beneath the
+    /// one that its press began on.
     void feel();
     /// The topmost dialog is on its way out.
     bool coverCloses() const;
-    /// How long the player has had the dialog and its topmost layer in sight; 0 while either has not shown.
+    /// How long the player has had the dialog and its topmost layer in sight, by the frames that have shown
+    /// them; 0 while either has not shown.
     double secondsInSight(const Cover& cover) const;
     /// Why a press on the dialog would come before a player can have seen it, as the player sees it: a layer
     /// of it short of its place, a button that pops in, the win dialog's stars still coming, or less than
@@ -126,12 +154,24 @@ private:
     int videoRequests_ = 0;
     int urlRequests_ = 0;
     std::vector<Sighting> sightings_;
-    double lastSight_ = 0;
+    long long looks_ = 0;
+    /// Between the lines `background` and `foreground`, in which nothing is drawn.
+    bool inBackground_ = false;
     /// What covered the screen when the last frame, or touch, was done with.
     Cover coverSeen_{};
     bool coverClosedSeen_ = false;
     /// A touch since this was last cleared changed what covers the screen.
     bool touchChangedCover_ = false;
+    /// The dialog on top when the press in progress began, unless it was on its way out.
+    Weak<Dialog> pressedOn_;
+    std::string pressedOnName_;
+    std::vector<Beneath> beneath_;
+    /// Every dialog of the running scene just before the touch.
+    std::vector<const Dialog*> dialogsBefore_;
+    /// The buttons of the dialog on top that a finger was on just before the touch.
+    std::vector<Weak<MenuItem>> buttonsHeld_;
+    /// What a touch on a dialog changed beneath it; empty while nothing has.
+    std::string touchBeneath_;
     Weak<Node> screen_;
     int stageProgress_ = 0;
     bool closed_ = false;

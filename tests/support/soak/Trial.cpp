@@ -17,17 +17,28 @@ namespace zelvit::test {
 
 /// Starts as zeros.
 struct Trial::Record {
+    /// Far more than the trials count: one for each kind of event, dialog and harm.
+    static constexpr std::size_t maxFigures = 4096;
+
+    /// Its whole name lies in `names`, from `nameStart` on.
     struct Figure {
-        char name[64];
+        std::size_t nameStart, nameSize;
         long long amount;
     };
 
     unsigned seed;
     bool isScript;
     std::size_t figureCount;
-    std::array<Figure, 256> figures;
+    std::array<Figure, maxFigures> figures;
+    std::size_t namesSize;
+    std::array<char, 1 << 20> names;
     std::size_t notesSize;
     std::array<char, 16 << 20> notes;
+
+    std::string_view nameOf(const Figure& figure) const
+    {
+        return {&names[figure.nameStart], figure.nameSize};
+    }
 };
 
 namespace {
@@ -82,7 +93,7 @@ public:
         close(logPipe);
         checked(waitpid(id_, &status, 0));
         for (const auto& figure : std::span(record_->figures).first(record_->figureCount))
-            summary.figures[figure.name] += figure.amount;
+            summary.figures[std::string(record_->nameOf(figure))] += figure.amount;
         if (status != 0) {
             const std::string ending = !WIFSIGNALED(status)          ? "Failed"
                                        : WTERMSIG(status) == SIGALRM ? "Hung"
@@ -158,15 +169,19 @@ void Trial::noteDriver(const Game::Options& options)
 
 void Trial::count(std::string_view figure, long long amount)
 {
-    std::size_t index = 0;
-    while (index < record_.figureCount && record_.figures[index].name != figure)
-        ++index;
-    Record::Figure& entry = record_.figures.at(index);
-    if (index == record_.figureCount) {
-        figure.copy(entry.name, sizeof entry.name - 1);
-        ++record_.figureCount;
+    const auto counted = std::span(record_.figures).first(record_.figureCount);
+    const auto found =
+        std::ranges::find(counted, figure, [&](const Record::Figure& each) { return record_.nameOf(each); });
+    if (found != counted.end()) {
+        found->amount += amount;
+        return;
     }
-    entry.amount += amount;
+    require(record_.figureCount < record_.figures.size(),
+            formatText("the trials count more than %d figures", record_.figures.size()));
+    require(figure.size() <= record_.names.size() - record_.namesSize,
+            "the names of the trials' figures are too long");
+    record_.figures[record_.figureCount++] = {record_.namesSize, figure.size(), amount};
+    record_.namesSize += figure.copy(&record_.names[record_.namesSize], figure.size());
 }
 
 void Trial::require(bool holds, std::string_view complaint)
