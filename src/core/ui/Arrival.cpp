@@ -11,17 +11,6 @@ namespace {
 /// The tag of what an entrance awaits, so that its end shows however it comes.
 constexpr int awaitedAction = 0x417272;
 
-/// In the running scene, with it and all its ancestors visible.
-bool isShown(const Node& node)
-{
-    if (!node.isRunning())
-        return false;
-    for (const Node* above = &node; above; above = above->parent())
-        if (!above->isVisible())
-            return false;
-    return true;
-}
-
 /// Some picture of the tree is drawn inside the visible area.
 bool showsOnScreen(const Node& node, const Rect& screen)
 {
@@ -129,7 +118,7 @@ void Arrival::look()
     if (face_ && face != face_.get())
         seeAnew();
     face_ = face;
-    if (!isShown(*owner)) {
+    if (!owner->isShown()) {
         seeAnew();
         return;
     }

@@ -66,17 +66,6 @@ bool isActive(const TouchListener& listener)
     return listener.owner() && listener.owner()->isRunning();
 }
 
-/// In the running scene, and neither it nor an ancestor hidden.
-bool isShown(const Node& node)
-{
-    if (!node.isRunning())
-        return false;
-    for (const Node* above = &node; above; above = above->parent())
-        if (!above->isVisible())
-            return false;
-    return true;
-}
-
 /// Which node of the listener's would take a touch at the point, asked without acting; null where the
 /// listener would not want it.
 Node* takerAt(const TouchListener& listener, Vec2 point)
@@ -241,7 +230,7 @@ bool InputDispatcher::cameWithRecentTap(const Node& scene, const Node& taker, Ve
             return false;
         const Node* there = swallowerAt(scene, press.point);
         const bool underIt = there && (there == shown || there->isDescendantOf(*shown));
-        const bool inPlaceOfItsTaker = recent.taken && (!recent.taker || !isShown(*recent.taker));
+        const bool inPlaceOfItsTaker = recent.taken && (!recent.taker || !recent.taker->isShown());
         return underIt || inPlaceOfItsTaker;
     });
 }

@@ -39,6 +39,16 @@ int Node::displayedOpacity() const
     return parent_ && parent_->cascadesOpacity_ ? modulate(opacity_, parent_->displayedOpacity()) : opacity_;
 }
 
+bool Node::isShown() const
+{
+    if (!running_)
+        return false;
+    for (const Node* above = this; above; above = above->parent_)
+        if (!above->visible_)
+            return false;
+    return true;
+}
+
 bool Node::isDescendantOf(const Node& ancestor) const
 {
     return parent_ && (parent_ == &ancestor || parent_->isDescendantOf(ancestor));

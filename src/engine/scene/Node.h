@@ -77,6 +77,8 @@ public:
     // Look
 
     bool isVisible() const { return visible_; }
+    /// In the running scene, and neither it nor an ancestor hidden.
+    bool isShown() const;
     void setVisible(bool visible);
     /// The press that showed the node when it last entered the scene or was made visible, by its number;
     /// 0 when no press did, as when a clock showed it.
