@@ -1,7 +1,6 @@
 #include "core/ui/Arrival.h"
 
 #include "core/ui/ActionUtil.h"
-#include "engine/action/Step.h"
 
 #include <algorithm>
 

@@ -15,6 +15,10 @@
 
 namespace engine {
 
+/// Times this close count as the same, so that sixty steps of 1/60 s make a second, and a half second summed
+/// from steps is a half second.
+inline constexpr double timeTolerance = 1e-5;
+
 class Node;
 class Step;
 

@@ -7,9 +7,6 @@
 
 namespace engine {
 
-/// Times this close count as the same, so that sixty steps of 1/60 s make a second.
-inline constexpr double timeTolerance = 1e-5;
-
 class Step {
 public:
     struct Run {

@@ -205,8 +205,7 @@ void InputDispatcher::uncovered(const Node& cover)
 bool InputDispatcher::isWithinSecondTap(double since) const
 {
     // With a little slack, since the clock is a sum of steps.
-    constexpr double slack = 1e-6;
-    return seconds_ - since < secondTapSeconds - slack;
+    return seconds_ - since < secondTapSeconds - timeTolerance;
 }
 
 bool InputDispatcher::isSecondTapOf(const Press& press, Vec2 point) const
