@@ -20,6 +20,8 @@
 #include "support/GameTest.h"
 #include "support/Progress.h"
 
+#include <glm/geometric.hpp>
+
 namespace zelvit::test {
 namespace {
 
@@ -1071,6 +1073,25 @@ TEST_F(Sight, ADialogWhoseButtonStopsPoppingStillArrivesAndItsButtonsAct)
     game->tap(levelStart);
     game->wait(1);
     EXPECT_EQ(gameData().power, 17) << "its Start acts";
+}
+
+TEST_F(Sight, TheMapThatTheWinDialogsContinueOpensTakesNoSecondTapOfIt)
+{
+    // The stage spends the last power, so the map asks for no next stage; level 15's button lies 129 points
+    // from the Continue.
+    for (const double gap : {0.1, 0.6}) {
+        SCOPED_TRACE(testing::Message() << "the level's button " << gap << " s after the Continue");
+        onMap(16, 1, {{StoreKey::power, 3}});
+        toWin(*game);
+        game->tap(Vec2{374, 404});
+        game->wait(gap);
+        ASSERT_TRUE(runningScene()->childByTag(TAG_LEVEL_LAYER));
+        ASSERT_NEAR(glm::distance(game->button(15)->worldBox().centre(), Vec2{374, 404}), 129, 1);
+        ASSERT_FALSE(game->find<CheckedLayer>());
+        game->tap(game->button(15));
+        game->wait(1);
+        EXPECT_EQ(game->find<CheckedLayer>() != nullptr, gap > 0.5);
+    }
 }
 
 // The hub menu
