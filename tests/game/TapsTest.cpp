@@ -3,6 +3,7 @@
 
 #include "core/sound/Sounds.h"
 #include "core/state/AchievementData.h"
+#include "core/ui/Utils.h"
 #include "economy/StoreLayer.h"
 #include "hub/CheckedLayer.h"
 #include "hub/LevelAddButton.h"
@@ -69,9 +70,9 @@ Saved savedWith(int level, int stage, const Saved& changes)
 class TapsTest : public GameTest {
 protected:
     /// On the map of that save, once its entry sequence is over.
-    void onMap(int level, int stage, const Saved& changes)
+    void onMap(int level, int stage, const Saved& changes, Size size = {640, 1136})
     {
-        start({.saved = savedWith(level, stage, changes)}).goToMap();
+        start({.saved = savedWith(level, stage, changes), .size = size}).goToMap();
         game->wait(1);
     }
 
@@ -993,15 +994,26 @@ INSTANTIATE_TEST_SUITE_P(
                    .taken = {.screen = "stage", .coinsSpent = 10000}}),
     nameOf<RhythmCase>);
 
-// What the player has seen
+// What the player has seen, on a tall screen and a wide one
 
-using Sight = TapsTest;
+class Sight : public TapsTest, public testing::WithParamInterface<Size> {
+protected:
+    void onMap(int level, int stage, const Saved& changes = {})
+    {
+        TapsTest::onMap(level, stage, changes, GetParam());
+    }
+    /// At a point of the design space.
+    void tapAt(Vec2 point) { game->tapAt(point.x, point.y); }
+};
 
-TEST_F(Sight, ADialogSeesNothingOfItsHalfSecondInTheBackground)
+INSTANTIATE_TEST_SUITE_P(, Sight, testing::Values(Size{640, 1136}, Size{768, 1024}),
+                         [](const auto& size) { return size.index == 0 ? "tall" : "wide"; });
+
+TEST_P(Sight, ADialogSeesNothingOfItsHalfSecondInTheBackground)
 {
     constexpr Vec2 quit{425, 475};
     const auto pauseAndGoAway = [this] {
-        onMap(12, 1, {});
+        onMap(12, 1);
         toPauseFromTheFloor(*game);
         // The panel is on its way in, and partly on the screen.
         game->wait(0.15);
@@ -1012,7 +1024,7 @@ TEST_F(Sight, ADialogSeesNothingOfItsHalfSecondInTheBackground)
     };
     pauseAndGoAway();
     game->wait(0.2);
-    game->tap(quit);
+    tapAt(quit);
     game->wait(1);
     EXPECT_TRUE(runningScene()->childByTag(TAG_GAME_LAYER)) << "the tap came 0.35 s after the pause came";
     EXPECT_TRUE(game->find<PauseLayer>());
@@ -1020,43 +1032,43 @@ TEST_F(Sight, ADialogSeesNothingOfItsHalfSecondInTheBackground)
     // Seen long enough, in the foreground.
     pauseAndGoAway();
     game->wait(0.6);
-    game->tap(quit);
+    tapAt(quit);
     game->wait(1);
     EXPECT_FALSE(runningScene()->childByTag(TAG_GAME_LAYER));
 
     // What had arrived before stays arrived.
-    onMap(12, 1, {});
+    onMap(12, 1);
     toPauseFromTheFloor(*game);
     game->settle();
     game->background();
     game->wait(1);
     game->foreground();
-    game->tap(quit);
+    tapAt(quit);
     game->wait(1);
     EXPECT_FALSE(runningScene()->childByTag(TAG_GAME_LAYER));
 }
 
-TEST_F(Sight, APanelShownAgainIsSeenAnewByItself)
+TEST_P(Sight, APanelShownAgainIsSeenAnewByItself)
 {
     constexpr Vec2 spanish{230, 432}, cancel{536, 817}, musicSwitch{320, 696};
     for (const double after : {frameSeconds, 0.3, 0.7}) {
         SCOPED_TRACE(testing::Message() << "the switch " << after << " s after the panel came back");
-        onMap(12, 1, {});
+        onMap(12, 1);
         toSettings(*game);
-        game->tap(spanish);
+        tapAt(spanish);
         game->wait(0.6);
-        game->tap(cancel);
+        tapAt(cancel);
         ASSERT_FALSE(game->picture("yyszcqts_"));
         game->wait(after);
-        game->tap(musicSwitch);
+        tapAt(musicSwitch);
         game->wait(0.1);
         EXPECT_EQ(game->saved(StoreKey::musicOff), after > 0.5) << "the music goes off only once it is seen";
     }
 }
 
-TEST_F(Sight, ADialogWhoseButtonStopsPoppingStillArrivesAndItsButtonsAct)
+TEST_P(Sight, ADialogWhoseButtonStopsPoppingStillArrivesAndItsButtonsAct)
 {
-    onMap(12, 1, {});
+    onMap(12, 1);
     game->tap(game->button(12));
     auto* entry = game->waitUntilShown<CheckedLayer>();
     // Something stops every action of its buttons half way through their pop-in.
@@ -1070,23 +1082,24 @@ TEST_F(Sight, ADialogWhoseButtonStopsPoppingStillArrivesAndItsButtonsAct)
     EXPECT_TRUE(game->settle(2)) << "it arrives all the same";
     for (const MenuItem* button : game->all<MenuItem>(entry))
         EXPECT_EQ(button->displayedOpacity(), 255);
-    game->tap(levelStart);
+    tapAt(levelStart);
     game->wait(1);
     EXPECT_EQ(gameData().power, 17) << "its Start acts";
 }
 
-TEST_F(Sight, TheMapThatTheWinDialogsContinueOpensTakesNoSecondTapOfIt)
+TEST_P(Sight, TheMapThatTheWinDialogsContinueOpensTakesNoSecondTapOfIt)
 {
     // The stage spends the last power, so the map asks for no next stage; level 15's button lies 129 points
-    // from the Continue.
+    // from the Continue, within a double tap's reach.
     for (const double gap : {0.1, 0.6}) {
         SCOPED_TRACE(testing::Message() << "the level's button " << gap << " s after the Continue");
         onMap(16, 1, {{StoreKey::power, 3}});
         toWin(*game);
-        game->tap(Vec2{374, 404});
+        const Vec2 next = Utils::setAbsolutePos(374, 404);
+        game->tap(next);
         game->wait(gap);
         ASSERT_TRUE(runningScene()->childByTag(TAG_LEVEL_LAYER));
-        ASSERT_NEAR(glm::distance(game->button(15)->worldBox().centre(), Vec2{374, 404}), 129, 1);
+        ASSERT_LT(glm::distance(game->button(15)->worldBox().centre(), next), 150);
         ASSERT_FALSE(game->find<CheckedLayer>());
         game->tap(game->button(15));
         game->wait(1);
