@@ -57,7 +57,7 @@ TEST_F(AppTest, TheTitlesMoreGamesOpensOncePerDoubleTapAndSettingsRightAfter)
     EXPECT_THAT(game->takeEvents().host, ElementsAre("openUrl 10000")) << "half a second on";
     game->wait(0.05);
     game->tapPicture("level_setting_btn.png");
-    game->wait(0.6);
+    game->settle();
     EXPECT_NE(game->find<SettingLayer>(), nullptr);
 }
 

@@ -155,7 +155,7 @@ void toLanguageNotice(Game& game)
 {
     toSettings(game);
     game.tapPicture("sz_yy_0_9.png");
-    game.wait(0.6);
+    game.settle();
 }
 
 void toHubMenu(Game& game)
@@ -193,7 +193,7 @@ void toCalendar(Game& game)
 void toWheelOffer(Game& game)
 {
     game.tapPicture("level_mf.png");
-    game.wait(0.6);
+    game.settle();
 }
 
 /// Returns as the ready banner goes, before the first guest comes in.
@@ -213,14 +213,14 @@ void toPause(Game& game)
 {
     toStage(game);
     game.tap(game.button(GameScene::pauseButtonTag));
-    game.wait(0.6);
+    game.settle();
 }
 
 void toPhone(Game& game)
 {
     toStage(game);
     game.tap(game.button(GameScene::phoneButtonTag));
-    game.wait(0.6);
+    game.settle();
 }
 
 void toPayToSkip(Game& game)
@@ -1056,7 +1056,7 @@ TEST_P(Sight, APanelShownAgainIsSeenAnewByItself)
         onMap(12, 1);
         toSettings(*game);
         tapAt(spanish);
-        game->wait(0.6);
+        game->settle();
         tapAt(cancel);
         ASSERT_FALSE(game->picture("yyszcqts_"));
         game->wait(after);

@@ -51,7 +51,7 @@ TEST_F(MoreGames, TheGridClosesOnAnyTapAndOpensOnlyAnIconsGame)
     onMap(savedAt(2));
     for (const Vec2 point : {Vec2{20, 20}, Vec2{220, 490}}) {
         runningScene()->addChild(create<MoreGameLayer>());
-        game->wait(0.6);
+        game->waitFor<MoreGameLayer>();
         game->tap(point);
         game->wait(0.5);
         EXPECT_EQ(game->find<MoreGameLayer>(), nullptr);

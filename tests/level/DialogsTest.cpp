@@ -532,7 +532,7 @@ TEST_F(Dialogs, TheWheelsCoinsAreTakenOnlyWhenAWheelOpens)
             runningScene()->addChild(Node::create(), 100, TAG_ROULETTE);
         HintLayer::open(HINT_ROULETTE);
         HintLayer::open(HINT_RATE);
-        game->wait(0.6);
+        game->settle();
         EXPECT_EQ(game->all<HintLayer>().size(), 1u);
         tapTwice(game->picture("hint_b_an.png"));
         EXPECT_EQ(gameData().coins, expected.left);

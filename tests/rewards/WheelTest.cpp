@@ -108,7 +108,7 @@ TEST_F(Wheel, APrizeForAnAdvertisementGrowsWithTheLevelAndIsNoSpin)
 
     for (int click = 0; click < 20; ++click)
         game->host(R"({"cmd":"clickedChaping"})");
-    game->wait(0.6);
+    game->settle();
     EXPECT_EQ(game->all<RouletteWinLayer>().size(), 1u);
     claim();
     EXPECT_NE(takeGain(), Goods{});

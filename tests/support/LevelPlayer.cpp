@@ -16,6 +16,7 @@ namespace {
 constexpr double secondsBetweenLooks = 0.1;
 /// An ingredient takes this long to show in its bubble, and a second tap on fries any sooner is a double tap.
 constexpr double shortestTapSeconds = 0.22;
+/// The shelves slide in for this long.
 constexpr double slideSeconds = 0.6;
 /// Longer than a stage with overtime whose last guests all wait until they walk out.
 constexpr double longestStageSeconds = 400;
@@ -38,7 +39,7 @@ LevelPlayer::Outcome LevelPlayer::play()
     outcome_.won = std::ranges::any_of(level()->children(), is<ClosingWinLayer>);
     outcome_.stars = view.stars;
     outcome_.money = view.money;
-    game_.wait(slideSeconds);
+    game_.settle();
     return outcome_;
 }
 
@@ -112,7 +113,7 @@ void LevelPlayer::step()
 void LevelPlayer::answer(Node* open)
 {
     if (is<OverTimeLayer>(open) && !std::exchange(outcome_.overtimeOffered, true)) {
-        game_.wait(slideSeconds);
+        game_.settle();
         tapButton(options_.buysOvertime ? confirmButton : closeButton, open);
     } else if (const auto* shown = static_cast<Dialog*>(open);
                !shown->isArriving() && !shown->isClosing() && game_.button(closeButton, open)) {
