@@ -34,7 +34,7 @@ bool LevelAddButton::init()
         addChild(*panel);
     }
     mapLayer = LevelScene::running();
-    arrival = Arrival::addTo(this, {}, [] { director().input().cancelTouch(); });
+    arrival = Arrival::addTo(this);
     // Its buttons take taps once it has arrived, and none while it folds.
     TouchShield::addTo(this, std::numeric_limits<int>::max(), [this](Vec2 point) {
         return !arrival->hasArrived() && std::ranges::any_of(buttons, [&](MenuItem* button) {

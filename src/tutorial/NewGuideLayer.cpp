@@ -75,7 +75,7 @@ void NewGuideLayer::initSkin(const MenuCallback& callback)
 {
     content = Layer::create();
     addChild(content, 1);
-    arrival = Arrival::addTo(this, {}, [] { director().input().cancelTouch(); });
+    arrival = Arrival::addTo(this);
     // A step that any tap moves on is read before it takes a tap; one on its way out takes none. A deed in a
     // step's window acts at once, as the floor's taps do.
     TouchShield::addTo(this, std::numeric_limits<int>::max(),

@@ -23,11 +23,9 @@ bool showsOnScreen(const Node& node, const Rect& screen)
 
 } // namespace
 
-Arrival* Arrival::addTo(Node* owner, std::function<void()> arrived, std::function<void()> entering)
+Arrival* Arrival::addTo(Node* owner)
 {
     auto* arrival = engine::create<Arrival>();
-    arrival->arrived_ = std::move(arrived);
-    arrival->entering_ = std::move(entering);
     owner->addChild(arrival);
     return arrival;
 }
@@ -146,8 +144,8 @@ void Arrival::seeAnew()
     if (life_ != Life::Arrived)
         return;
     life_ = Life::Entering;
-    if (entering_)
-        entering_();
+    // What the finger holds was pressed on what the player is to see anew.
+    director().input().cancelTouch();
 }
 
 void Arrival::settle()
@@ -156,8 +154,6 @@ void Arrival::settle()
     if (life_ != Life::Entering || !landed_ || !awaited_.empty() || seen_ < seenSeconds - timeTolerance)
         return;
     life_ = Life::Arrived;
-    if (arrived_)
-        arrived_();
 }
 
 } // namespace zelvit

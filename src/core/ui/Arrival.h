@@ -6,7 +6,6 @@
 
 #include "core/Common.h"
 
-#include <functional>
 #include <vector>
 
 namespace zelvit {
@@ -20,18 +19,15 @@ public:
     /// How long it is in sight before it takes a tap.
     static constexpr double seenSeconds = 0.5;
 
-    /// Added to the owner, whose life it keeps. `arrived` runs each time it arrives; `entering` each time it
-    /// has to be seen again after it had arrived.
-    static Arrival* addTo(Node* owner, std::function<void()> arrived = {},
-                          std::function<void()> entering = {});
+    /// Added to the owner, whose life it keeps.
+    static Arrival* addTo(Node* owner);
 
     /// An entrance begins. It ends once the owner has landed, what it awaits has ended, and the owner has
     /// been in sight for `seenSeconds`. In sight is a shown frame (see `Director::watchShownFrames`) with the
     /// owner and its ancestors shown and some picture of it on the screen. What it shows is its topmost
     /// layer, such as a panel or a confirmation in place of it, or else the owner itself; a dialog over it is
-    /// not. Hidden and shown
-    /// again, added again, or showing another layer, it has to be seen anew; a trip to the background
-    /// changes nothing.
+    /// not. Hidden and shown again, added again, or showing another layer, it has to be seen anew; a trip to
+    /// the background changes nothing.
     void beginEntrance();
     /// Pops the node in, from transparent, and awaits its last bounce.
     void popIn(Node* node);
@@ -67,13 +63,11 @@ private:
     Node* face() const;
     /// Arrives if the time has come.
     void settle();
-    /// It had arrived, but has to be seen again.
+    /// It has to be seen again; if it had arrived, the touch in progress acts on nothing more.
     void seeAnew();
     void watch();
     void ended(const Node* node);
 
-    std::function<void()> arrived_;
-    std::function<void()> entering_;
     Life life_ = Life::Arrived;
     /// An entrance has begun once: only then does it have to be seen.
     bool begun_ = false;

@@ -18,7 +18,7 @@ constexpr int slideOutAction = 2;
 
 Dialog::Dialog(Backdrop backdrop)
     : Canvas(inDesignSpace(Layer::create(), bindMenu(this, &Dialog::menuCallback))),
-      arrival_(Arrival::addTo(this, {}, [] { director().input().cancelTouch(); })), backdrop_(backdrop)
+      arrival_(Arrival::addTo(this)), backdrop_(backdrop)
 {
     TouchShield::addTo(this, std::numeric_limits<int>::max(), [this](Vec2 point) { return shields(point); });
     addTouchListener(swallowEverything());
