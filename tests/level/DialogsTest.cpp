@@ -2,6 +2,7 @@
 
 #include "core/bridge/PlatfromBridge.h"
 #include "core/sound/SoundData.h"
+#include "core/ui/Dialog.h"
 #include "hub/CheckedLayer.h"
 #include "hub/LevelScene.h"
 #include "hub/TopInformation.h"
@@ -172,6 +173,32 @@ TEST_F(Dialogs, NothingDuringThePauseDialogsSlidesLeavesTheGameFrozen)
         game->wait(0.5);
         EXPECT_FALSE(director().isPaused()) << exit;
     }
+}
+
+/// A dialog that gains a button once it has come, as a page of a dialog may.
+class GrowingDialog : public Dialog {
+public:
+    bool init() override
+    {
+        picture("hint_bg.png", {320, 575});
+        inAction();
+        return true;
+    }
+    MenuItem* addButton() { return popInButton("public_ui_close.png", 0, {557, 775}); }
+};
+
+TEST_F(Dialogs, AButtonThatPopsInAfterItsDialogHasLandedShowsAndActs)
+{
+    start().goToMap();
+    auto* dialog = engine::create<GrowingDialog>();
+    runningScene()->addChild(dialog, 1000);
+    ASSERT_TRUE(game->settle());
+    const MenuItem* button = dialog->addButton();
+    game->wait(1);
+    EXPECT_EQ(button->displayedOpacity(), 255);
+    game->tap(button);
+    game->wait(1);
+    EXPECT_FALSE(dialog->isRunning()) << "its tap closes the dialog";
 }
 
 TEST_F(Dialogs, ThePauseHoldsTheWorldFromItsLandingThoughItTakesNoTapYet)
