@@ -198,7 +198,7 @@ TEST_F(Dialogs, AButtonThatPopsInAfterItsDialogHasLandedShowsAndActs)
     EXPECT_EQ(button->displayedOpacity(), 255);
     game->tap(button);
     game->wait(1);
-    EXPECT_FALSE(dialog->isRunning()) << "its tap closes the dialog";
+    EXPECT_FALSE(game->find<GrowingDialog>()) << "its tap closes the dialog";
 }
 
 TEST_F(Dialogs, ThePauseHoldsTheWorldFromItsLandingThoughItTakesNoTapYet)
