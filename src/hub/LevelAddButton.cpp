@@ -86,9 +86,8 @@ void LevelAddButton::outAction()
 {
     // The toggle may unfold a new menu before this one has gone.
     setTag(noTag);
-    arrival->close();
     // A press held on one of its buttons acts on nothing now.
-    director().input().cancelTouch();
+    arrival->close();
     leftPanel->stopAllActions();
     bottomPanel->stopAllActions();
     ActionUtil::layerAction(leftPanel, leftPanel->position() - Vec2{0, height()});

@@ -66,7 +66,6 @@ void NewGuideLayer::setPhoneFingerPos(Vec2 point, const MenuCallback& callback)
 void NewGuideLayer::outAction()
 {
     arrival->close();
-    director().input().cancelTouch();
     ActionUtil::layerAction(content, content->position() - Vec2{0, visibleSize().height},
                             call([this] { outCallback(); }));
 }

@@ -70,6 +70,12 @@ void Arrival::landed()
     settle();
 }
 
+void Arrival::close()
+{
+    life_ = Life::Closing;
+    director().input().cancelTouch();
+}
+
 void Arrival::onEnter()
 {
     if (!begun_ || life_ == Life::Closing || life_ == Life::Gone)

@@ -36,8 +36,8 @@ public:
     void await(Node* node, Action action);
     /// What moves the owner in, such as a sliding panel, has ended.
     void landed();
-    /// It is on its way out, and arrives no more.
-    void close() { life_ = Life::Closing; }
+    /// It is on its way out, and arrives no more. The touch in progress acts on nothing more.
+    void close();
     /// It has gone, and is being removed.
     void end() { life_ = Life::Gone; }
 

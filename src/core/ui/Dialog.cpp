@@ -59,7 +59,6 @@ void Dialog::beginClosing()
     if (isClosing())
         return;
     arrival_->close();
-    director().input().cancelTouch();
     director().input().beginsToSendAway(*this);
 }
 
