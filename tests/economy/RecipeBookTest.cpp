@@ -42,13 +42,8 @@ protected:
         game->find<FoodMenuLayer>()->addChild(screen, 10);
         return screen;
     }
-    /// A study screen shows in place of the recipe book, which sees the change on the next frame and takes
-    /// taps again once the screen has been seen.
-    void letItArrive()
-    {
-        game->frame();
-        game->settle();
-    }
+    /// A study screen shows in place of the recipe book, which takes taps again once the screen has been seen.
+    void letItArrive() { game->settle(); }
 
     static Node* senderTagged(int tag)
     {

@@ -38,30 +38,56 @@ void Arrival::beginEntrance()
     awaited_.clear();
     seen_ = 0;
     face_ = nullptr;
+    // What the finger holds was pressed on what lay there before this came over it.
+    director().input().cancelTouch();
     watch();
 }
 
 void Arrival::popIn(Node* node)
 {
     node->setOpacity(0);
-    await(node, sequence(delay(0), fadeIn(ActionUtil::bubbleFadeSeconds), ActionUtil::pop()));
-    awaited_.back().popsIn = true;
+    await({node, {}, true}, sequence(delay(0), fadeIn(ActionUtil::bubbleFadeSeconds), ActionUtil::pop()));
 }
 
-void Arrival::await(Node* node, Action action)
+void Arrival::await(Node* node, Action action, std::function<void()> then)
 {
-    awaited_.push_back({node});
+    await({node, std::move(then)}, std::move(action));
+}
+
+void Arrival::await(Awaited awaited, Action action)
+{
+    Node* node = awaited.node.get();
+    awaited_.push_back(std::move(awaited));
     node->run(sequence(std::move(action), call([self = Weak<Arrival>(this), node] {
                            if (self)
                                self->ended(node);
                        })),
               awaitedAction);
+    // What plays after the landing plays as it comes all the same: it arrives again once that has ended.
+    if (landed_)
+        reenter();
+    watch();
 }
 
 void Arrival::ended(const Node* node)
 {
-    std::erase_if(awaited_, [&](const Awaited& each) { return each.node == node; });
+    const auto each = std::ranges::find(awaited_, node, [](const Awaited& awaited) { return awaited.node.get(); });
+    if (each == awaited_.end())
+        return;
+    Awaited done = std::move(*each);
+    awaited_.erase(each);
+    finish(done);
     settle();
+}
+
+void Arrival::finish(const Awaited& done)
+{
+    if (done.node && done.popsIn) {
+        done.node->setOpacity(255);
+        done.node->setScale(1);
+    }
+    if (done.then)
+        done.then();
 }
 
 void Arrival::landed()
@@ -97,18 +123,22 @@ void Arrival::watch()
 
 bool Arrival::watchFrame()
 {
-    if (!isRunning() || life_ == Life::Closing || life_ == Life::Gone)
+    if (!isRunning())
         return false;
-    // What was stopped before its end has ended all the same.
-    std::erase_if(awaited_, [](const Awaited& each) {
-        if (each.node && each.node->hasActionsByTag(awaitedAction))
-            return false;
-        if (each.node && each.popsIn) {
-            each.node->setOpacity(255);
-            each.node->setScale(1);
+    // What was stopped before its end, or has gone, has ended all the same. What follows its end may await
+    // more, so each is taken out before it is finished.
+    for (auto each = awaited_.begin(); each != awaited_.end();) {
+        if (each->node && each->node->hasActionsByTag(awaitedAction)) {
+            ++each;
+            continue;
         }
-        return true;
-    });
+        Awaited done = std::move(*each);
+        awaited_.erase(each);
+        finish(done);
+        each = awaited_.begin();
+    }
+    if (life_ == Life::Closing || life_ == Life::Gone)
+        return false;
     look();
     settle();
     return true;
@@ -117,10 +147,9 @@ bool Arrival::watchFrame()
 void Arrival::look()
 {
     Node* owner = parent();
-    Node* face = this->face();
-    if (face_ && face != face_.get())
+    if (showsAnotherFace())
         seeAnew();
-    face_ = face;
+    face_ = face();
     if (!owner->isShown()) {
         seeAnew();
         return;
@@ -144,9 +173,19 @@ Node* Arrival::face() const
     return layer == children.rend() ? owner : layer->get();
 }
 
+bool Arrival::showsAnotherFace() const
+{
+    return face_ && parent() && face() != face_.get();
+}
+
 void Arrival::seeAnew()
 {
     seen_ = 0;
+    reenter();
+}
+
+void Arrival::reenter()
+{
     if (life_ != Life::Arrived)
         return;
     life_ = Life::Entering;
@@ -156,7 +195,6 @@ void Arrival::seeAnew()
 
 void Arrival::settle()
 {
-    std::erase_if(awaited_, [](const Awaited& each) { return !each.node; });
     if (life_ != Life::Entering || !landed_ || !awaited_.empty() || seen_ < seenSeconds - timeTolerance)
         return;
     life_ = Life::Arrived;

@@ -6,6 +6,7 @@
 
 #include "core/Common.h"
 
+#include <functional>
 #include <vector>
 
 namespace zelvit {
@@ -27,13 +28,16 @@ public:
     /// owner and its ancestors shown and some picture of it on the screen. What it shows is its topmost
     /// layer, such as a panel or a confirmation in place of it, or else the owner itself; a dialog over it is
     /// not. Hidden and shown again, added again, or showing another layer, it has to be seen anew; a trip to
-    /// the background changes nothing.
+    /// the background changes nothing. The touch in progress acts on nothing more: it was pressed on what lay
+    /// there before.
     void beginEntrance();
     /// Pops the node in, from transparent, and awaits its last bounce.
     void popIn(Node* node);
     /// The node plays the action as part of the entrance, which awaits its end. However the action ends, run
-    /// out or stopped, the entrance goes on; a pop-in stopped half way leaves its node as it rests.
-    void await(Node* node, Action action);
+    /// out or stopped, or its node gone, `then` runs and the entrance goes on; a pop-in stopped half way leaves
+    /// its node as it rests. Awaited once the owner has arrived, it is entering again until the action ends,
+    /// and the touch in progress acts on nothing more.
+    void await(Node* node, Action action, std::function<void()> then = {});
     /// What moves the owner in, such as a sliding panel, has ended.
     void landed();
     /// It is on its way out, and arrives no more. The touch in progress acts on nothing more.
@@ -41,30 +45,41 @@ public:
     /// It has gone, and is being removed.
     void end() { life_ = Life::Gone; }
 
-    Life life() const { return life_; }
-    bool hasArrived() const { return life_ == Life::Arrived; }
+    /// An arrived owner that shows another layer than in its last shown frame is entering from that moment,
+    /// for whatever asks, though it counts the change at its next shown frame.
+    Life life() const { return life_ == Life::Arrived && showsAnotherFace() ? Life::Entering : life_; }
+    bool hasArrived() const { return life() == Life::Arrived; }
     /// The last entrance has brought the owner to its place; what it awaits may still be playing.
     bool hasLanded() const { return landed_; }
 
 private:
     struct Awaited {
         Weak<Node> node;
+        /// What follows its end, however it comes.
+        std::function<void()> then;
         /// A pop-in, which leaves the node opaque at its full size.
         bool popsIn = false;
     };
 
     /// Each time it joins the running scene it has to be seen anew.
     void onEnter() override;
+    void await(Awaited awaited, Action action);
     /// Once a shown frame; answers whether to go on.
     bool watchFrame();
     /// Sees whether it is in sight, and counts the frame if so.
     void look();
     /// The layer that it shows; see `beginEntrance`.
     Node* face() const;
+    /// It shows another layer than it did in its last shown frame.
+    bool showsAnotherFace() const;
     /// Arrives if the time has come.
     void settle();
     /// It has to be seen again; if it had arrived, the touch in progress acts on nothing more.
     void seeAnew();
+    /// If it had arrived, it is entering again, and the touch in progress acts on nothing more.
+    void reenter();
+    /// What was awaited has ended: it rests, and what follows it runs.
+    void finish(const Awaited& done);
     void watch();
     void ended(const Node* node);
 

@@ -29,10 +29,8 @@ Dialog::Dialog(Backdrop backdrop)
 void Dialog::inAction()
 {
     willSlide();
-    if (hasArrived()) {
+    if (hasArrived())
         arrival_->beginEntrance();
-        director().input().cancelTouch();
-    }
     const Vec2 rest = panel()->position();
     panel()->setY(visibleSize().height);
     panel()->run(ActionUtil::slide(rest, call([this] { inCallback(); })), slideInAction);

@@ -35,7 +35,8 @@ protected:
     Node* panel() const { return node(); }
 
     /// A button that is transparent until the panel has landed, when it pops in, or pops in at once when it
-    /// has; the dialog arrives once the last of them has.
+    /// has; the dialog arrives once the last of them has, and one that pops in after that has it entering
+    /// again until it rests.
     MenuItem* popInButton(const ButtonFace& face, int tag, Vec2 point, int z = 1)
     {
         return popIn(button(face, tag, point, z));
@@ -55,8 +56,12 @@ protected:
         }
         return widget;
     }
-    /// The node plays the action as part of the entrance: the dialog arrives once it has ended.
-    void await(Node* node, Action action) { arrival_->await(node, std::move(action)); }
+    /// The node plays the action as part of the entrance: the dialog arrives once it has ended. `then` runs
+    /// however it ends, run out or stopped.
+    void await(Node* node, Action action, std::function<void()> then = {})
+    {
+        arrival_->await(node, std::move(action), std::move(then));
+    }
 
     /// Slides the panel down from above the screen. Call it when the layout is done. The touch in progress
     /// acts on nothing more. Whenever the dialog is hidden and shown again, or shows another layer in place

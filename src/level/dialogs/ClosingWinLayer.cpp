@@ -137,19 +137,23 @@ void ClosingWinLayer::awardCallback()
 
 void ClosingWinLayer::starAction(Sprite* star, float wait)
 {
-    // The dialog arrives once the last star has come.
+    // The dialog arrives once the last star has come. What the last one brings is the win's, and comes
+    // however its star's action ends.
     star->setScale(0.5f);
-    await(star, sequence(delay(wait),
-                         together(fadeIn(0.2f), scaleThrough({{0.12f, 1.2f}, {0.06f, 0.8f}, {0.02f, 1}})),
-                         call([this, star] { starActCallback(star); })));
+    await(star,
+          sequence(delay(wait), together(fadeIn(0.2f), scaleThrough({{0.12f, 1.2f}, {0.06f, 0.8f}, {0.02f, 1}})),
+                   call([this, star] { starActCallback(star); })),
+          star == starSprites.back() ? std::function<void()>([this] { lastStarCallback(); }) : nullptr);
 }
 
 void ClosingWinLayer::starActCallback(Node* star)
 {
     sound().playSound(Sfx::star);
     Utils::addParticle("lz/particle_bigstar7.plist", star->position(), panel(), star->zOrder() - 1);
-    if (star != starSprites.back())
-        return;
+}
+
+void ClosingWinLayer::lastStarCallback()
+{
     if (!wasFirstStage_)
         countWinForSignIn();
     TopInformation::updataTopData();
