@@ -19,13 +19,17 @@
 #include "rewards/AchievementLayer.h"
 #include "rewards/SignInLayer.h"
 #include "support/GameTest.h"
+#include "support/Lessons.h"
 #include "support/Progress.h"
+#include "tutorial/NewGuideLayer.h"
 
 #include <glm/geometric.hpp>
 
 namespace zelvit::test {
 namespace {
 
+using testing::AnyOf;
+using testing::Each;
 using testing::UnorderedElementsAre;
 
 constexpr double frameSeconds = 1.0 / 60;
@@ -1066,6 +1070,39 @@ TEST_P(Sight, APanelShownAgainIsSeenAnewByItself)
     }
 }
 
+TEST_P(Sight, ADialogHiddenOrTakenAwayForAMomentIsSeenAnewOnceItIsBack)
+{
+    constexpr Vec2 close{516, 802};
+    const struct {
+        const char* name;
+        void (*away)(Node& dialog);
+        void (*back)(Node& dialog, Node& parent, int z);
+    } ways[] = {
+        {"hidden", [](Node& dialog) { dialog.setVisible(false); },
+         [](Node& dialog, Node&, int) { dialog.setVisible(true); }},
+        {"removed and added again", [](Node& dialog) { dialog.removeFromParent(); },
+         [](Node& dialog, Node& parent, int z) { parent.addChild(&dialog, z); }},
+    };
+    for (const auto& way : ways) {
+        for (const double after : {0.1, 0.6}) {
+            SCOPED_TRACE(testing::Message() << way.name << ", tapped " << after << " s after it is back");
+            onMap(12, 1);
+            toSettings(*game);
+            const Ref<SettingLayer> settings = game->find<SettingLayer>();
+            Node* parent = settings->parent();
+            const int z = settings->zOrder();
+            ASSERT_TRUE(settings->hasArrived());
+            way.away(*settings);
+            game->wait(0.2);
+            way.back(*settings, *parent, z);
+            game->wait(after);
+            tapAt(close);
+            game->wait(1);
+            EXPECT_EQ(game->find<SettingLayer>() == nullptr, after > 0.5) << "it closes only once it is seen";
+        }
+    }
+}
+
 TEST_P(Sight, ADialogWhoseButtonStopsPoppingStillArrivesAndItsButtonsAct)
 {
     onMap(12, 1);
@@ -1385,6 +1422,123 @@ INSTANTIATE_TEST_SUITE_P(Cover, HeldPress,
                                                        1,
                                                        calendarOnItsOwn}),
                          nameOf<HeldPressCase>);
+
+// Presses held while an entrance begins over them, on a tall screen and a wide one
+
+struct HeldAcrossEntrance {
+    const char* name;
+    Saved saved;
+    /// Plays from the title up to the frames before the entrance, which it counts from.
+    void (*way)(Game&);
+    /// The entrance has begun: what comes is on the screen.
+    bool (*came)(Game&);
+    /// Where the press is held, in visible points.
+    Vec2 (*point)(Game&);
+    /// The lesson step that comes; none for a dialog.
+    int step = GUIDE_NONE;
+    /// Once it has arrived, a tap at the point moves the lesson on.
+    bool goesOn = true;
+};
+
+class EntranceOverAHeldPress : public TapsTest, public testing::WithParamInterface<Size> {};
+
+INSTANTIATE_TEST_SUITE_P(, EntranceOverAHeldPress, testing::Values(Size{640, 1136}, Size{768, 1024}),
+                         [](const auto& size) { return size.index == 0 ? "tall" : "wide"; });
+
+/// A fresh player, from the title on.
+void freshToTheMap(Game& game)
+{
+    game.tap(visibleSize().centre());
+}
+
+bool showsLesson(Game& game)
+{
+    return game.find<NewGuideLayer>() != nullptr && NewGuideLayer::state != GUIDE_NONE;
+}
+
+bool showsCalendar(Game& game)
+{
+    return game.find<SignInLayer>() != nullptr;
+}
+
+template <int level>
+Vec2 levelButton(Game& game)
+{
+    return game.button(level, game.all<LevelButton>().at(level - 1))->worldBox().centre();
+}
+
+Vec2 pauseButton(Game& game)
+{
+    return game.button(GameScene::pauseButtonTag)->worldBox().centre();
+}
+
+TEST_P(EntranceOverAHeldPress, ItsReleaseActsOnNothingAndATapOnceItHasArrivedActs)
+{
+    const HeldAcrossEntrance cases[] = {
+        {"the map's first lesson", {}, freshToTheMap, showsLesson, levelButton<1>, GUIDE_MAP_1},
+        // Replayed, the first stage teaches again; its first guest brings the lesson.
+        {"the stage's first lesson", savedAt(3, 1),
+         [](Game& game) {
+             game.goToMap();
+             enterStage(game, 1);
+         },
+         showsLesson, pauseButton, GUIDE_COOK_1},
+        // Eggs that make no dish come off the grill as a failure, and the bin is all that the step leaves open.
+        {"the burnt dish's lesson", savedAt(2, 1, {{StoreKey::burntLessonDone, 0}}),
+         [](Game& game) {
+             game.goToMap();
+             enterStage(game, 2);
+             game.wait(4.5);
+             startGrillingEggs(game, 2);
+         },
+         showsLesson, pauseButton, GUIDE_BURNT_1, false},
+        {"the calendar at map entry", savedWith(12, 1, calendarOnItsOwn), [](Game& game) { game.goToMap(); },
+         showsCalendar, levelButton<12>, GUIDE_NONE, false},
+    };
+    for (const HeldAcrossEntrance& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto toTheEntrance = [&] {
+            start({.saved = c.saved, .size = GetParam()});
+            c.way(*game);
+        };
+        // The game repeats exactly: the press begins a frame before the entrance does.
+        toTheEntrance();
+        long frames = 0;
+        for (; !c.came(*game) && frames < 60 * 30; ++frames)
+            game->frame();
+        ASSERT_TRUE(c.came(*game));
+        toTheEntrance();
+        for (long frame = 1; frame < frames; ++frame)
+            game->frame();
+        ASSERT_FALSE(c.came(*game));
+        const Vec2 point = c.point(*game);
+        const auto purse = [] { return std::tuple(gameData().cash, gameData().coins, gameData().power); };
+        const auto before = purse();
+        beginCounting();
+        game->press(point);
+        ASSERT_TRUE(c.came(*game)) << "the entrance comes in the frame after the press";
+        game->wait(0.3);
+        game->release(point);
+        game->wait(1);
+        // Nothing is spent; the milestone reward of the map may come in meanwhile.
+        EXPECT_GE(std::get<0>(purse()), std::get<0>(before));
+        EXPECT_GE(std::get<1>(purse()), std::get<1>(before));
+        EXPECT_EQ(std::get<2>(purse()), std::get<2>(before));
+        EXPECT_EQ(NewGuideLayer::state, c.step) << "no step is skipped";
+        // A lesson in the stage hides the advertisement; the player asked the host for nothing.
+        const Outcome held = outcome();
+        EXPECT_THAT(held.hostRequests, Each(R"({"cmd":"hideBanner"})"));
+        EXPECT_THAT(held.dialogs, Each(Not(AnyOf("CheckedLayer", "PauseLayer"))));
+        if (!c.goesOn)
+            continue;
+
+        ASSERT_TRUE(game->settle());
+        game->tap(point);
+        game->wait(1);
+        EXPECT_EQ(NewGuideLayer::state, c.step + 1) << "once read, a tap moves the lesson on";
+        EXPECT_THAT(outcome().dialogs, Each(Not(AnyOf("CheckedLayer", "PauseLayer"))));
+    }
+}
 
 // Taps that must act
 

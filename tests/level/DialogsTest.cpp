@@ -187,13 +187,19 @@ public:
     MenuItem* addButton() { return popInButton("public_ui_close.png", 0, {557, 775}); }
 };
 
-TEST_F(Dialogs, AButtonThatPopsInAfterItsDialogHasLandedShowsAndActs)
+TEST_F(Dialogs, AButtonThatPopsInAfterItsDialogHasLandedTakesNoTapUntilItRestsAndThenActs)
 {
     start().goToMap();
     auto* dialog = engine::create<GrowingDialog>();
     runningScene()->addChild(dialog, 1000);
     ASSERT_TRUE(game->settle());
     const MenuItem* button = dialog->addButton();
+    for (const double after : {0.0, 0.1}) {
+        game->wait(after);
+        ASSERT_TRUE(button->displayedOpacity() < 255 || button->scale() != 1) << "it still pops in";
+        game->tap(button);
+        EXPECT_FALSE(dialog->isClosing()) << "a tap on it while it pops in closes nothing";
+    }
     game->wait(1);
     EXPECT_EQ(button->displayedOpacity(), 255);
     game->tap(button);
@@ -388,6 +394,28 @@ TEST_F(Dialogs, TheFifthWinLeadsToTheBonusGameWithoutAnInterstitial)
     EXPECT_EQ(game->saved(StoreKey::signInWinsToday), 1);
     game->tapPicture(wideButton);
     EXPECT_TRUE(runningScene()->childByTag(TAG_LITTLE_GAME_LAYER));
+}
+
+TEST_F(Dialogs, TheWinCountsForTheCalendarHoweverTheLastStarsActionEnds)
+{
+    play(8, 1);
+    level()->addChild(TopInformation::create(), 149);
+    auto* dialog = ClosingWinLayer::create();
+    dialog->initSkin(2);
+    level()->addChild(dialog, 150);
+    ASSERT_TRUE(game->waitUntil([&] { return dialog->hasLanded(); }));
+    // Something stops every star on its way in, while they are still to come.
+    int stars = 0;
+    for (Sprite* sprite : game->all<Sprite>(dialog))
+        if (sprite->frameName().starts_with("public_star_") && sprite->displayedOpacity() == 0) {
+            sprite->stopAllActions();
+            ++stars;
+        }
+    ASSERT_EQ(stars, 2);
+    ASSERT_TRUE(game->settle(2));
+    EXPECT_EQ(game->saved(StoreKey::signInWinsToday), 1);
+    game->tapPicture(wideButton);
+    EXPECT_TRUE(game->waitFor<LevelScene>(1)) << "its buttons act";
 }
 
 TEST_F(Dialogs, WinsAndLossesShareTheInterstitialPace)

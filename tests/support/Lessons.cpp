@@ -63,10 +63,15 @@ std::vector<int> followLesson(Game& game, std::optional<GUIDE_STATE> stopAt)
     return steps;
 }
 
-void grillEggs(Game& game, int eggs)
+void startGrillingEggs(Game& game, int eggs)
 {
     takeEggs(game, eggs);
     game.tap(game.button(COOK_TOOL_JG));
+}
+
+void grillEggs(Game& game, int eggs)
+{
+    startGrillingEggs(game, eggs);
     game.waitUntil([&] { return game.button(GameScene::dishTickTag(COOK_TOOL_JG)) != nullptr; });
 }
 

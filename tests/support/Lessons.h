@@ -17,7 +17,9 @@ std::vector<int> followLesson(Game& game, std::optional<GUIDE_STATE> stopAt = {}
 
 // Mishaps at the grill of an early stage, which start the lessons that are still to be shown.
 
-/// Grills that many eggs, of which only one makes a dish, and returns when they are done.
+/// Puts that many eggs on the grill, of which only one makes a dish.
+void startGrillingEggs(Game& game, int eggs);
+/// Grills them, and returns when they are done.
 void grillEggs(Game& game, int eggs);
 /// Takes all nine eggs off the shelf. The first six end in the bin.
 void useUpTheEggs(Game& game);
