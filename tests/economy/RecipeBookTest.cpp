@@ -42,7 +42,8 @@ protected:
         game->find<FoodMenuLayer>()->addChild(screen, 10);
         return screen;
     }
-    /// A study screen shows in place of the recipe book, which takes taps again once the screen has been seen.
+    /// A study screen shows in place of the recipe book, which takes taps again once the screen has been
+    /// seen.
     void letItArrive() { game->settle(); }
 
     static Node* senderTagged(int tag)

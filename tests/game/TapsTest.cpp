@@ -1483,7 +1483,8 @@ TEST_P(EntranceOverAHeldPress, ItsReleaseActsOnNothingAndATapOnceItHasArrivedAct
              enterStage(game, 1);
          },
          showsLesson, pauseButton, GUIDE_COOK_1},
-        // Eggs that make no dish come off the grill as a failure, and the bin is all that the step leaves open.
+        // Eggs that make no dish come off the grill as a failure, and the bin is all that the step leaves
+        // open.
         {"the burnt dish's lesson", savedAt(2, 1, {{StoreKey::burntLessonDone, 0}}),
          [](Game& game) {
              game.goToMap();

@@ -71,7 +71,8 @@ void Arrival::await(Awaited awaited, Action action)
 
 void Arrival::ended(const Node* node)
 {
-    const auto each = std::ranges::find(awaited_, node, [](const Awaited& awaited) { return awaited.node.get(); });
+    const auto each =
+        std::ranges::find(awaited_, node, [](const Awaited& awaited) { return awaited.node.get(); });
     if (each == awaited_.end())
         return;
     Awaited done = std::move(*each);

@@ -34,9 +34,9 @@ public:
     /// Pops the node in, from transparent, and awaits its last bounce.
     void popIn(Node* node);
     /// The node plays the action as part of the entrance, which awaits its end. However the action ends, run
-    /// out or stopped, or its node gone, `then` runs and the entrance goes on; a pop-in stopped half way leaves
-    /// its node as it rests. Awaited once the owner has arrived, it is entering again until the action ends,
-    /// and the touch in progress acts on nothing more.
+    /// out or stopped, or its node gone, `then` runs and the entrance goes on; a pop-in stopped half way
+    /// leaves its node as it rests. Awaited once the owner has arrived, it is entering again until the action
+    /// ends, and the touch in progress acts on nothing more.
     void await(Node* node, Action action, std::function<void()> then = {});
     /// What moves the owner in, such as a sliding panel, has ended.
     void landed();

@@ -9,8 +9,9 @@ namespace zelvit {
 
 /// No touch or wheel turn reaches what lies under it where it takes them: its parent, and the parent's
 /// children below its z. It asks its owner's state at each touch, and keeps none of its own. What raises it
-/// takes the touch in progress (`InputDispatcher::cancelTouch`), so that it acts on nothing more: an `Arrival`
-/// does so itself whenever it begins an entrance, is seen anew or closes, and any other owner as it raises it.
+/// takes the touch in progress (`InputDispatcher::cancelTouch`), so that it acts on nothing more: an
+/// `Arrival` does so itself whenever it begins an entrance, is seen anew or closes, and any other owner as it
+/// raises it.
 class TouchShield : public Node {
 public:
     /// `takes` answers whether the shield takes a touch at a point, now.

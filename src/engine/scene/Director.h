@@ -53,9 +53,10 @@ public:
     void startFrameLoop() { looping_ = true; }
     bool isFrameLoopRunning() const { return looping_; }
 
-    /// Calls the watcher after each frame that is shown: one that runs the frame loop, in the foreground,
-    /// whether the world is paused or not. It is called for as long as the node lives and it answers true;
-    /// one added during the calls waits for the next frame.
+    /// Calls the watcher after each frame that is shown: a step that runs the frame loop, whether the world
+    /// is paused or not. The application stops the loop while it is in the background, so no frame there is
+    /// shown. It is called for as long as the node lives and it answers true; one added during the calls
+    /// waits for the next frame.
     void watchShownFrames(Node& node, std::function<bool()> watcher);
 
     /// Asks the host to quit after this frame.

@@ -141,7 +141,8 @@ void ClosingWinLayer::starAction(Sprite* star, float wait)
     // however its star's action ends.
     star->setScale(0.5f);
     await(star,
-          sequence(delay(wait), together(fadeIn(0.2f), scaleThrough({{0.12f, 1.2f}, {0.06f, 0.8f}, {0.02f, 1}})),
+          sequence(delay(wait),
+                   together(fadeIn(0.2f), scaleThrough({{0.12f, 1.2f}, {0.06f, 0.8f}, {0.02f, 1}})),
                    call([this, star] { starActCallback(star); })),
           star == starSprites.back() ? std::function<void()>([this] { lastStarCallback(); }) : nullptr);
 }

@@ -28,8 +28,8 @@ private:
     void inCallback() override;
     void starAction(Sprite* star, float wait);
     void starActCallback(Node* star);
-    /// The last star has come, or its action was stopped: the win counts for the calendar and shows on the top
-    /// bar.
+    /// The last star has come, or its action was stopped: the win counts for the calendar and shows on the
+    /// top bar.
     void lastStarCallback();
     void menuCallback(MenuItem* sender) override;
     /// Watches for a prize from the interstitial.
