@@ -2,6 +2,8 @@
 
 #include "core/state/AchievementData.h"
 #include "economy/StoreLayer.h"
+#include "hub/CheckedLayer.h"
+#include "hub/LevelButton.h"
 #include "hub/LevelScene.h"
 #include "rewards/RouletteLayer.h"
 #include "rewards/SignInLayer.h"
@@ -243,6 +245,57 @@ TEST_F(SignIn, ADragOnTheWheelOverItTurnsNoPage)
     game->wait(0.5);
     EXPECT_EQ(firstDayShown(), "12");
     EXPECT_FLOAT_EQ(dayOne(), restingDayOne);
+}
+
+TEST_F(SignIn, APressHeldAsACoverComesMovesNothingBeneathItAndItsReleaseOpensNothing)
+{
+    const auto levelTwo = [this] {
+        return game->button(2, game->all<LevelButton>().at(1))->worldBox().centre();
+    };
+    const auto dayOne = [this] { return game->pictures("qd_day_box").front()->worldBox().centre().x; };
+    const struct {
+        const char* name;
+        /// Up to the press, which the cover then comes over.
+        std::function<Vec2()> toPress;
+        std::function<void()> bringCover;
+        std::function<bool()> covered;
+        /// Where what lies beneath stands.
+        std::function<float()> beneath;
+    } cases[] = {
+        // This calendar opens a few frames after the map has appeared.
+        {"the calendar over the map",
+         [&] {
+             start({.saved = signedIn(5, 1250228)}).goToMap();
+             return levelTwo();
+         },
+         [] {}, [this] { return game->find<SignInLayer>() != nullptr; }, [&] { return levelTwo().y; }},
+        {"the host's prize over the calendar",
+         [&] {
+             arrive(signedIn(11, 1250302));
+             game->waitFor<SignInLayer>();
+             return Vec2{560, 450};
+         },
+         [this] { game->host(R"({"cmd":"videoCallback"})"); },
+         [this] { return game->find<RouletteLayer>() != nullptr; }, dayOne},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec2 point = c.toPress();
+        ASSERT_FALSE(c.covered());
+        game->press(point);
+        const float before = c.beneath();
+        c.bringCover();
+        ASSERT_TRUE(game->waitUntil(c.covered, 1));
+        game->wait(0.3);
+        // Across the page, or down the map.
+        const Vec2 to = point - Vec2{360, 360};
+        game->move(point - Vec2{180, 180});
+        game->move(to);
+        game->release(to);
+        game->wait(1);
+        EXPECT_FLOAT_EQ(c.beneath(), before);
+        EXPECT_FALSE(game->find<CheckedLayer>());
+    }
 }
 
 TEST_F(SignIn, ASwipeAlongTheButtonsTurnsThePageAndBuysNothing)
