@@ -22,9 +22,11 @@ Exhibit midOrder(int level)
     return {formatText("bonus-game-%d", level), savedAt(level), [level](Game& game) {
                 openAt(game, level);
                 BonusPlayer player(game, {8, 0.2});
-                for (int guest = 0; guest < 3 && player.waitForNextGuest(); ++guest)
+                for (int guest = 0; guest < 3; ++guest) {
+                    require(player.waitForNextGuest(), "the bonus game ended within four guests");
                     player.serve();
-                player.waitForNextGuest();
+                }
+                require(player.waitForNextGuest(), "the bonus game ended within four guests");
                 game.wait(0.1);
                 const std::vector<int> order = player.order();
                 for (const int id : std::span(order).first(order.size() / 2))

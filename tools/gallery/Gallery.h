@@ -30,4 +30,12 @@ struct Exhibit {
     double settleSeconds;
 };
 
+/// For a way to a screen that waits for something: throws when it never came, as the picture would then show
+/// whatever the wait ended on.
+inline void require(bool came, const std::string& failure)
+{
+    if (!came)
+        throw std::runtime_error(failure);
+}
+
 } // namespace zelvit::test

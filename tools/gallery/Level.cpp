@@ -24,23 +24,44 @@ Saved equippedAt(int level, int stage, std::initializer_list<int> items)
     return savedAt(level, stage, saved);
 }
 
-/// Plays for a while, and stops with a tray half full.
-auto inFullPlay(int level, int stage, double seconds)
+KitchenView look(const Game& game)
+{
+    return KitchenView::of(game, game.find<GameScene>());
+}
+
+/// Plays for a while, and on until the kitchen shows `what`. Throws when the stage ends first.
+auto inPlay(int level, int stage, double seconds, const char* what,
+            const std::function<bool(const Game&)>& shows)
 {
     return [=](Game& game) {
         game.goToMap();
         enterStage(game, level, stage);
         const double until = game.secondsPlayed() + seconds;
-        LevelPlayer(game, {.pace = {.tapsPerSecond = 2}}).playUntil([&] {
-            const auto bubbles = game.all<BubbleFood>();
-            return game.secondsPlayed() > until && !bubbles.empty() && bubbles.front()->filled;
-        });
+        const auto isThere = [&] { return game.secondsPlayed() > until && shows(game); };
+        require(LevelPlayer(game, {.pace = {.tapsPerSecond = 2}}).playUntil(isThere),
+                formatText("the stage ended before it showed %s", what));
     };
 }
 
-KitchenView look(const Game& game)
+/// Plays for a while, and stops with a tray half full.
+auto inFullPlay(int level, int stage, double seconds)
 {
-    return KitchenView::of(game, game.find<GameScene>());
+    return inPlay(level, stage, seconds, "a tray half full", [](const Game& game) {
+        const auto bubbles = game.all<BubbleFood>();
+        return !bubbles.empty() && bubbles.front()->filled;
+    });
+}
+
+bool hasFoodOnTheGrill(const Game& game)
+{
+    const KitchenView::Station* grill = look(game).station(COOK_TOOL_JG);
+    return grill && !grill->tray.empty();
+}
+
+/// The tags of the seats, counter slots and machines that coins can buy.
+bool showsOffers(const Game& game)
+{
+    return !look(game).offers.empty();
 }
 
 /// Plays until the picture shows.
@@ -49,8 +70,8 @@ auto playingUntil(const char* picture, int level, int stage)
     return [=](Game& game) {
         game.goToMap();
         enterStage(game, level, stage);
-        if (!LevelPlayer(game).playUntil([&] { return game.picture(picture) != nullptr; }))
-            throw std::runtime_error(formatText("%s never showed", picture));
+        require(LevelPlayer(game).playUntil([&] { return game.picture(picture) != nullptr; }),
+                formatText("%s never showed", picture));
     };
 }
 
@@ -96,7 +117,8 @@ void restock(Game&)
 
 void collectCoins(Game& game)
 {
-    LevelPlayer(game).playUntil([&] { return !look(game).heaps.empty(); });
+    require(LevelPlayer(game).playUntil([&] { return !look(game).heaps.empty(); }),
+            "the stage ended before coins were left");
     game.wait(1);
     game.tap(look(game).heaps.at(0));
 }
@@ -112,7 +134,8 @@ const Exhibit moments[] = {
      [](Game& game) {
          game.goToMap();
          enterStage(game, 60, 2);
-         LevelPlayer(game).playUntil([&] { return look(game).available(1037) > 0; });
+         require(LevelPlayer(game).playUntil([&] { return look(game).available(1037) > 0; }),
+                 "the stage ended before fries were ready");
          game.tap(game.button(1037));
      }},
     {"kitchen-fever", equippedAt(25, 1, {1103, 1203, 2001, 2003, 2005, 3103}),
@@ -122,13 +145,15 @@ const Exhibit moments[] = {
      [](Game& game) {
          game.goToMap();
          enterStage(game, 20, 3);
-         game.waitUntil([&] { return game.pictures("gs_rwwwc.png").size() == 2; }, 100);
+         require(game.waitUntil([&] { return game.pictures("gs_rwwwc.png").size() == 2; }, 100),
+                 "the goal was never missed twice");
      },
      0.15},
 };
 
 const Exhibit first{"level-1", savedAt(1, 2), inFullPlay(1, 2, 14)};
-const Exhibit forSale{"level-20-for-sale", savedAt(20), inFullPlay(20, 1, 20)};
+// Its guests may order nothing but waffles, whose iron is among the offers, so no tray need ever fill.
+const Exhibit forSale{"level-20-for-sale", savedAt(20), inPlay(20, 1, 20, "its offers", showsOffers)};
 const Exhibit waffles{"level-25",
                       equippedAt(25, 3, {1102, 1203, 2001, 2003, 2005, 2501, 2503, 3102, 3201, 3301}),
                       inFullPlay(25, 3, 40)};
@@ -137,7 +162,7 @@ const Exhibit fries{"level-45",
                     equippedAt(45, 1, {1103, 1302, 2004, 2006, 2008, 2504, 2506, 3103, 3202, 3301}),
                     inFullPlay(45, 1, 50)};
 const Exhibit desert{"level-60", equippedAt(60, 2, {1103, 1301, 2002, 2007, 2502, 3103, 3202}),
-                     inFullPlay(60, 2, 30)};
+                     inPlay(60, 2, 30, "a tray on the grill", hasFoodOnTheGrill)};
 const Exhibit last{"level-120",
                    equippedAt(120, 3, {1104, 1303, 2007, 2008, 2009, 2505, 2507, 3103, 3203, 3301}),
                    inFullPlay(120, 3, 70)};
@@ -145,7 +170,8 @@ const Exhibit last{"level-120",
 const Exhibit recipe{"level-recipe", savedAt(80), [](Game& game) {
                          game.goToMap();
                          enterStage(game, 80);
-                         game.waitUntil([&] { return game.picture("finish_10") != nullptr; }, 60);
+                         require(game.waitUntil([&] { return game.picture("finish_10") != nullptr; }, 60),
+                                 "the new recipe never showed");
                          game.tapPicture("finish_10");
                      }};
 

@@ -78,7 +78,11 @@ const Exhibit calendarEnd{"rewards-calendar-end", dayAfter(24, 1250302), arrive}
 void spin(Game& game)
 {
     openWheel(game);
-    game.waitUntil([&] { return !game.find<RouletteLayer>()->isArriving(); });
+    const auto hasArrived = [&] {
+        const RouletteLayer* wheel = game.find<RouletteLayer>();
+        return wheel && !wheel->isArriving();
+    };
+    require(game.waitUntil(hasArrived), "the wheel never arrived");
     game.tapPicture("xyzp_an.png");
 }
 
