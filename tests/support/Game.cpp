@@ -216,7 +216,7 @@ bool Game::isSettling() const
 void Game::settle(double maxSeconds)
 {
     if (!waitUntil([this] { return !isSettling(); }, maxSeconds))
-        throw std::runtime_error(formatText("nothing settles in %g s; %s", maxSeconds, whatSettles()));
+        throw std::runtime_error(formatText("nothing settles in %.2f s; %s", maxSeconds, whatSettles()));
 }
 
 std::string Game::whatSettles() const

@@ -9,7 +9,8 @@ namespace zelvit::test {
 
 /// The node draws a picture of its own that shows what it is: a sprite, a text that says something, a
 /// progress bar or a skeleton. A colour layer, particles and streaks draw too, but show nothing by which a
-/// player could tell the dialog: a backdrop only dims what lies beneath it.
+/// player could tell what has come: a colour layer may be clear at full opacity, as a lesson's touch
+/// catchers are, or only tint what lies beneath, as a backdrop does.
 bool isPicture(const Node& node);
 /// The box covers some of the visible area. One that only touches its edge, or is squeezed to a line or a
 /// point, shows nothing.

@@ -198,7 +198,7 @@ protected:
 
     /// It draws a picture by which a player can tell what it is, however transparent: a sprite with a frame,
     /// a text that says something, a progress bar or a skeleton. A colour layer, particles and a streak draw
-    /// too, but only as a backdrop or an effect, and have none.
+    /// too, but only a fill, sparks or a trail, and have none.
     virtual bool hasPicture() const { return false; }
     /// Draws the node itself, between its children of negative z and the others.
     virtual void draw(Renderer&, const DrawState&) {}
