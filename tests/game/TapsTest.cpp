@@ -1079,8 +1079,7 @@ TEST_P(Sight, ADialogWhoseButtonStopsPoppingStillArrivesAndItsButtonsAct)
     }));
     for (MenuItem* button : game->all<MenuItem>(entry))
         button->stopAllActions();
-    // It arrives all the same.
-    game->settle(2);
+    EXPECT_TRUE(game->settle(2)) << "it arrives all the same";
     for (const MenuItem* button : game->all<MenuItem>(entry))
         EXPECT_EQ(button->displayedOpacity(), 255);
     tapAt(levelStart);

@@ -192,7 +192,7 @@ TEST_F(Dialogs, AButtonThatPopsInAfterItsDialogHasLandedShowsAndActs)
     start().goToMap();
     auto* dialog = engine::create<GrowingDialog>();
     runningScene()->addChild(dialog, 1000);
-    game->settle();
+    ASSERT_TRUE(game->settle());
     const MenuItem* button = dialog->addButton();
     game->wait(1);
     EXPECT_EQ(button->displayedOpacity(), 255);

@@ -213,10 +213,11 @@ bool Game::isSettling() const
     });
 }
 
-void Game::settle(double maxSeconds)
+bool Game::settle(double maxSeconds)
 {
     if (!waitUntil([this] { return !isSettling(); }, maxSeconds))
         throw std::runtime_error(formatText("nothing settles in %.2f s; %s", maxSeconds, whatSettles()));
+    return true;
 }
 
 std::string Game::whatSettles() const
