@@ -50,7 +50,9 @@ TEST_F(Driver, OneFingerMovesOnlyWhileItIsDownAndGoesDownOnlyOnce)
     EXPECT_THAT(drive(*game, "move 200 300"), HasSubstr(R"("ok":false,"error":"no finger is down")"));
     const Vec2 before = offset();
     ASSERT_EQ(drive(*game, "press 200 300"), ok);
-    EXPECT_THAT(drive(*game, "press 300 300"), HasSubstr(R"("ok":false,"error":"a finger is down already")"));
+    for (const char* second : {"press 300 300", "tap 300 300", "drag 300 300 300 200 0.1"})
+        EXPECT_THAT(drive(*game, second), HasSubstr(R"("ok":false,"error":"a finger is down already")"))
+            << second;
     for (const char* line : {"move 200 350", "move 200 400", "release 200 400"})
         ASSERT_EQ(drive(*game, line), ok) << line;
     EXPECT_GE((offset() - before).y, 100) << "the first finger drags the list all the way";

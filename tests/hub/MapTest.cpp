@@ -371,7 +371,7 @@ TEST_F(Map, NoticesComeInOrderAndOnceAndHoldBackTheRequestedDialog)
     EXPECT_EQ(game->saved(StoreKey::noticeShown(wheel)), 1);
     game->wait(3);
     EXPECT_EQ(game->find<CheckedLayer>(), nullptr);
-    game->waitFor<CheckedLayer>(1);
+    game->waitUntilShown<CheckedLayer>(1);
     EXPECT_EQ(gameData().mapEntryRequest, MAP_ENTRY_NONE);
 
     game->restart();

@@ -5,6 +5,7 @@
 #include "core/ui/Arrival.h"
 #include "core/ui/Utils.h"
 #include "engine/audio/Audio.h"
+#include "support/Sight.h"
 
 #include <cxxabi.h>
 #include <tinyxml2.h>
@@ -191,10 +192,8 @@ bool Game::waitUntil(const std::function<bool()>& condition, double maxSeconds)
 
 bool Game::isInSight(const Node* node) const
 {
-    const Rect screen{{0, 0}, visibleSize()};
-    return std::ranges::any_of(nodes(const_cast<Node*>(node)), [&](const Node* each) {
-        return each->showsPicture() && each->worldBox().intersects(screen);
-    });
+    running();
+    return showsInSight(*required(node, "the node to look for"));
 }
 
 std::vector<bool> Game::sightings(const Node* node, double seconds)
@@ -212,6 +211,26 @@ bool Game::isSettling() const
     return std::ranges::any_of(all<Arrival>(), [](const Arrival* arrival) {
         return arrival->life() == Arrival::Life::Entering || arrival->life() == Arrival::Life::Closing;
     });
+}
+
+bool Game::settle(double maxSeconds)
+{
+    if (!waitUntil([this] { return !isSettling(); }, maxSeconds))
+        throw std::runtime_error(formatText("nothing settles in %.2f s; %s", maxSeconds, whatSettles()));
+    return true;
+}
+
+std::string Game::whatSettles() const
+{
+    std::string names;
+    for (const Arrival* arrival : all<Arrival>()) {
+        const bool entering = arrival->life() == Arrival::Life::Entering;
+        if (!entering && arrival->life() != Arrival::Life::Closing)
+            continue;
+        names += (names.empty() ? "" : ", ") + classNameOf(*arrival->parent()) +
+                 (entering ? " is entering" : " is closing");
+    }
+    return names.empty() ? "all else has settled" : names;
 }
 
 void Game::skip(double seconds)
@@ -239,11 +258,15 @@ void Game::tapAt(float x, float y)
     tap(Utils::setAbsolutePos(x, y));
 }
 
-void Game::press(Vec2 point)
+void Game::refuseASecondFinger() const
 {
-    // The hosts send one finger: there is no second to put down.
     if (fingerDown_)
         throw std::runtime_error("a finger is down already");
+}
+
+void Game::press(Vec2 point)
+{
+    refuseASecondFinger();
     touching(point, true);
     running().touchBegan(point);
     touched();
@@ -273,10 +296,10 @@ void Game::release(Vec2 point)
 
 void Game::drag(Vec2 from, Vec2 to, double seconds)
 {
+    refuseASecondFinger();
     touching(from, true);
     running().touchBegan(from);
     touched();
-    fingerDown_ = false;
     const long count = std::max(framesIn(seconds), 1L);
     for (long i = 1; i <= count && director_; ++i) {
         if (from != to) {
@@ -417,12 +440,17 @@ bool isButton(const Node* node)
     return menu && menu->isEnabled() && item->isEnabled();
 }
 
-std::string classNameOf(const Node& node)
+std::string classNameOf(const std::type_info& type)
 {
     const std::unique_ptr<char, decltype(&std::free)> full(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     const std::string_view name = full.get();
     return std::string(name.substr(name.rfind(':') + 1));
+}
+
+std::string classNameOf(const Node& node)
+{
+    return classNameOf(typeid(node));
 }
 
 } // namespace zelvit::test

@@ -31,6 +31,9 @@ public:
     virtual void runFrame(Director& director) = 0;
 };
 
+/// The name of a class, without its namespace.
+std::string classNameOf(const std::type_info& type);
+
 class Game {
 public:
     struct Options {
@@ -100,7 +103,7 @@ public:
 
     // Input, in points of the visible area
 
-    /// Press, a frame, release, a frame.
+    /// Press, a frame, release, a frame. Throws when a finger is down already, as `press` does.
     void tap(Vec2 point);
     /// In the node's middle. Throws when the node is null.
     void tap(const Node* node);
@@ -108,6 +111,7 @@ public:
     void tapPicture(std::string_view frame);
     /// At a design point.
     void tapAt(float x, float y);
+    /// Throws when a finger is down already, as `press` does.
     void drag(Vec2 from, Vec2 to, double seconds);
     /// The finger goes down, then a frame. It stays down through what follows until `release`. Throws when it
     /// is down already.
@@ -141,13 +145,17 @@ public:
         const auto found = all<T>(under);
         return found.empty() ? nullptr : found.back();
     }
-    /// Waits for a node of the class and, where it comes as a dialog does, for it to arrive: then it takes
-    /// taps. Throws when none comes.
+    /// Waits for a node of the class and, where it comes as a dialog does, for it and all else on the screen
+    /// to arrive: then it takes taps. Throws at once, with the class's name, when none comes or it has not
+    /// arrived by then.
     template <class T>
     T* waitFor(double maxSeconds = 10)
     {
-        waitUntil([this] { return find<T>() != nullptr && !isSettling(); }, maxSeconds);
-        return required(find<T>(), typeid(T).name());
+        if (!waitUntil([this] { return find<T>() != nullptr && !isSettling(); }, maxSeconds))
+            throw std::runtime_error(find<T>() ? classNameOf(typeid(T)) + " has not arrived in time; " +
+                                                     whatSettles()
+                                               : classNameOf(typeid(T)) + " has not come in time");
+        return find<T>();
     }
     /// Waits for a node of the class to be on the screen, however far it is on its way in. Throws when none
     /// comes.
@@ -155,16 +163,13 @@ public:
     T* waitUntilShown(double maxSeconds = 10)
     {
         waitUntil([this] { return find<T>() != nullptr; }, maxSeconds);
-        return required(find<T>(), typeid(T).name());
+        return required(find<T>(), classNameOf(typeid(T)));
     }
     /// Something on the screen is on its way in and takes no tap yet, or on its way out, as a dialog is.
     bool isSettling() const;
-    /// Lets what a tap opened arrive, and what it closed go. False when something is still on its way after
-    /// `maxSeconds`.
-    bool settle(double maxSeconds = 10)
-    {
-        return waitUntil([this] { return !isSettling(); }, maxSeconds);
-    }
+    /// Lets what a tap opened arrive, and what it closed go, and answers true. Throws at once, with the names
+    /// of what is still on its way, when something is after `maxSeconds`.
+    bool settle(double maxSeconds = 10);
 
     /// The visible sprites, other than fully transparent ones, whose picture's name starts with `prefix`.
     std::vector<Sprite*> pictures(std::string_view prefix, Node* under = nullptr) const;
@@ -174,8 +179,8 @@ public:
     MenuItem* button(int tag, Node* under = nullptr) const;
     /// The topmost visible enabled button that the point lies on, or null.
     MenuItem* buttonAt(Vec2 point, Node* under = nullptr) const;
-    /// Some picture of the node, a sprite or a text that is not transparent, lies on the screen. Whether its
-    /// ancestors are visible is not asked.
+    /// Some picture of the node lies on the screen, as `showsInSight` judges it (`support/Sight.h`). Whether
+    /// its ancestors are visible is not asked. Throws when the node is null.
     bool isInSight(const Node* node) const;
     /// Runs frames for that long, and notes after each whether the node was in sight.
     std::vector<bool> sightings(const Node* node, double seconds);
@@ -206,6 +211,10 @@ private:
     void touching(Vec2 point, bool begins);
     /// A touch has been handed in.
     void touched();
+    /// What is on its way in or out, for a wait that has run out.
+    std::string whatSettles() const;
+    /// Before a gesture: the hosts send one finger, and there is no second to put down.
+    void refuseASecondFinger() const;
 
     template <class T>
     static T* required(T* node, std::string_view what)

@@ -89,7 +89,7 @@ public:
     void setOpacity(int opacity);
     /// The opacity with that of cascading ancestors worked in.
     int displayedOpacity() const;
-    /// It draws a picture of its own, such as a sprite or a text, and is not transparent.
+    /// It has a picture (see `hasPicture`), and is not transparent.
     bool showsPicture() const { return hasPicture() && displayedOpacity() > 0; }
     void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
 
@@ -196,7 +196,9 @@ protected:
     /// The node leaves the running scene, after its children.
     virtual void onExit() {}
 
-    /// It has a picture of its own to draw, however transparent.
+    /// It draws a picture by which a player can tell what it is, however transparent: a sprite with a frame,
+    /// a text that says something, a progress bar or a skeleton. A colour layer, particles and a streak draw
+    /// too, but only a fill, sparks or a trail, and have none.
     virtual bool hasPicture() const { return false; }
     /// Draws the node itself, between its children of negative z and the others.
     virtual void draw(Renderer&, const DrawState&) {}

@@ -17,6 +17,7 @@
 #include "support/Driver.h"
 #include "support/Lessons.h"
 #include "support/Progress.h"
+#include "support/Sight.h"
 #include "support/player/Shopping.h"
 #include "support/soak/Mutation.h"
 #include "tutorial/NewGuideLayer.h"
@@ -37,8 +38,6 @@ constexpr double doubleTapSeconds = 0.5;
 constexpr float doubleTapReach = 150;
 /// How long a dialog must have been visible before a player can answer it.
 constexpr double sightSeconds = 0.5;
-/// Much less than a frame, for sums of frame times.
-constexpr double clockTolerance = 1e-6;
 /// How long the game is left in the background at the least.
 constexpr double awaySeconds = 1;
 /// The longest that a press is held.
@@ -81,16 +80,6 @@ const MenuItem* buyBackOf(Game& game, Dialog* dialog)
         if (isButton(item) && hasItsFace(item))
             return item;
     return nullptr;
-}
-
-/// Its panel, or what shows in place of it, such as a confirmation.
-Node* topLayerOf(const Dialog& dialog)
-{
-    Node* layer = nullptr;
-    for (Node* child : dialog.children())
-        if (child->isVisible() && dynamic_cast<Layer*>(child))
-            layer = child;
-    return layer;
 }
 
 /// A layer of the dialog, such as its panel, is short of the place where it rests.
@@ -141,41 +130,16 @@ bool powerFliesToAStage(const Game& game, Dialog* dialog)
            std::ranges::any_of(game.pictures("btn_level_power_ui.png", dialog), &Node::hasActions);
 }
 
-/// It draws something of its own, unlike a layer or a menu, which only hold what draws.
-bool isPicture(const Node& node)
+/// The dialog and the layer that it shows, such as its panel or a confirmation in place of it.
+std::vector<Node*> dialogAndLayer(Dialog& dialog)
 {
-    return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Label*>(&node) ||
-           dynamic_cast<const ColorLayer*>(&node) || dynamic_cast<const ProgressTimer*>(&node) ||
-           dynamic_cast<const ParticleSystem*>(&node) || dynamic_cast<const Armature*>(&node) ||
-           dynamic_cast<const MotionStreak*>(&node);
+    Node* layer = shownLayerOf(dialog);
+    return layer == &dialog ? std::vector<Node*>{&dialog} : std::vector<Node*>{&dialog, layer};
 }
 
-/// Some picture of the node's, or below it, is shown and not transparent, and lies at least partly on the
-/// screen.
-bool showsAPicture(const Node& node)
-{
-    if (!node.isVisible())
-        return false;
-    const Rect box = node.worldBox();
-    const Size screen = visibleSize();
-    if (isPicture(node) && node.displayedOpacity() > 0 && box.size.width > 0 && box.size.height > 0 &&
-        box.minX() < screen.width && box.maxX() > 0 && box.minY() < screen.height && box.maxY() > 0)
-        return true;
-    return std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return showsAPicture(*child); });
-}
-
-/// The dialog and its layers that are visible, such as its panel and a confirmation over it.
-std::vector<Node*> dialogAndLayers(Dialog& dialog)
-{
-    std::vector<Node*> shown{&dialog};
-    for (const Ref<Node>& child : dialog.children())
-        if (child->isVisible() && dynamic_cast<Layer*>(child.get()))
-            shown.push_back(child.get());
-    return shown;
-}
-
-/// Something drawn over the dialog takes a touch at the point: a button, or a node that covers what lies
-/// below, as a lesson's step that is shown over a dialog does.
+/// Something drawn over the dialog takes a touch at the point: a node that covers what lies below, such as
+/// another dialog, or a button, such as the clear ones that a lesson's step shown over a dialog lays over
+/// the screen around its window. The step itself covers nothing.
 bool takenAbove(const Game& game, const Dialog& dialog, Vec2 point)
 {
     const auto shown = game.nodes();
@@ -476,7 +440,7 @@ void Monkey::tap(Vec2 point)
     }
     // Whether it is a second tap at all goes by the whole points and the frames that were sent.
     const Vec2 second = asSent(point);
-    const bool isSecondTap = game_.secondsPlayed() - firstSeconds < doubleTapSeconds - clockTolerance &&
+    const bool isSecondTap = game_.secondsPlayed() - firstSeconds < doubleTapSeconds - timeTolerance &&
                              glm::distance(first, second) <= doubleTapReach;
     perform({second, second}, !isSecondTap || swallowed || !firstChangedCover
                                   ? nullptr
@@ -679,13 +643,13 @@ void Monkey::sight()
     const long long look = ++looks_;
     // A dialog under another one is in sight too, and is not new once that one has gone.
     for (Dialog* dialog : game_.all<Dialog>())
-        for (Node* node : dialogAndLayers(*dialog)) {
+        for (Node* node : dialogAndLayer(*dialog)) {
             auto seen =
                 std::ranges::find_if(sightings_, [&](const Sighting& each) { return each.node == node; });
             if (seen == sightings_.end())
                 seen = sightings_.insert(seen, {node, 0, look});
             seen->look = look;
-            if (showsAPicture(*node))
+            if (showsInSight(*node))
                 ++seen->frames;
         }
     // What is hidden, or has left the running scene, is seen anew once it shows again.
@@ -793,7 +757,7 @@ const char* Monkey::unseenIn(Dialog& dialog) const
         return "a press on a dialog whose buttons pop in";
     if (starsAreComing(game_, dialog))
         return "a press on the win dialog before its last star";
-    if (secondsInSight(cover()) < sightSeconds - clockTolerance)
+    if (secondsInSight(cover()) < sightSeconds - timeTolerance)
         return "a press on a dialog in its first half second";
     return nullptr;
 }
@@ -801,7 +765,7 @@ const char* Monkey::unseenIn(Dialog& dialog) const
 Monkey::Cover Monkey::cover() const
 {
     Dialog* dialog = game_.isRunning() ? game_.find<Dialog>() : nullptr;
-    return {dialog, dialog ? topLayerOf(*dialog) : nullptr, dialog != nullptr};
+    return {dialog, dialog ? shownLayerOf(*dialog) : nullptr, dialog != nullptr};
 }
 
 std::string Monkey::harmSince(const Account& before) const

@@ -45,7 +45,8 @@ private:
         /// The press began on a dialog that a player cannot have seen yet, which must not even close.
         bool onADialogUnseen = false;
     };
-    /// The topmost dialog and its topmost layer, which may be a confirmation over its panel.
+    /// The topmost dialog and the layer that it shows (`shownLayerOf`), which may be a confirmation in place
+    /// of its panel.
     struct Cover {
         Weak<Dialog> dialog;
         Weak<Node> layer;
@@ -57,9 +58,9 @@ private:
         Vec2 from, to;
         double seconds = 0;
     };
-    /// How many frames have shown a dialog, or a layer of it, since it last became visible in the running
-    /// scene: drawn frames in the foreground in which some picture of it lay on the screen. A panel that
-    /// slides in is not seen while it is above the screen.
+    /// How many frames have shown a dialog, or the layer that it shows, since it last became visible in the
+    /// running scene, or since that layer became the one shown: drawn frames in the foreground in which it
+    /// was in sight (`showsInSight`). A panel that slides in is not seen while it is above the screen.
     struct Sighting {
         Weak<Node> node;
         int frames;
@@ -101,8 +102,8 @@ private:
     void wait(double seconds);
     Account account() const;
     Cover cover() const;
-    /// After every frame: counts the frames that have shown each dialog and its layers, and notes what covers
-    /// the screen.
+    /// After every frame: counts the frames that have shown each dialog and the layer that it shows, and
+    /// notes what covers the screen.
     void sight();
     /// Before each touch is handed in: notes the dialogs beneath the one that the press began on, unless
     /// something over that dialog, such as a lesson, takes the press.
