@@ -192,7 +192,7 @@ TEST_F(Dialogs, AButtonThatPopsInAfterItsDialogHasLandedTakesNoTapUntilItRestsAn
     start().goToMap();
     auto* dialog = engine::create<GrowingDialog>();
     runningScene()->addChild(dialog, 1000);
-    ASSERT_TRUE(game->settle());
+    game->settle();
     const MenuItem* button = dialog->addButton();
     for (const double after : {0.0, 0.1}) {
         game->wait(after);
@@ -412,7 +412,7 @@ TEST_F(Dialogs, TheWinCountsForTheCalendarHoweverTheLastStarsActionEnds)
             ++stars;
         }
     ASSERT_EQ(stars, 2);
-    ASSERT_TRUE(game->settle(2));
+    game->settle(2);
     EXPECT_EQ(game->saved(StoreKey::signInWinsToday), 1);
     game->tapPicture(wideButton);
     EXPECT_TRUE(game->waitFor<LevelScene>(1)) << "its buttons act";

@@ -213,11 +213,10 @@ bool Game::isSettling() const
     });
 }
 
-bool Game::settle(double maxSeconds)
+void Game::settle(double maxSeconds)
 {
     if (!waitUntil([this] { return !isSettling(); }, maxSeconds))
         throw std::runtime_error(formatText("nothing settles in %.2f s; %s", maxSeconds, whatSettles()));
-    return true;
 }
 
 std::string Game::whatSettles() const

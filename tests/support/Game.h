@@ -167,9 +167,9 @@ public:
     }
     /// Something on the screen is on its way in and takes no tap yet, or on its way out, as a dialog is.
     bool isSettling() const;
-    /// Lets what a tap opened arrive, and what it closed go, and answers true. Throws at once, with the names
-    /// of what is still on its way, when something is after `maxSeconds`.
-    bool settle(double maxSeconds = 10);
+    /// Lets what a tap opened arrive, and what it closed go. Throws at once, with the names of what is still
+    /// on its way, when something is after `maxSeconds`.
+    void settle(double maxSeconds = 10);
 
     /// The visible sprites, other than fully transparent ones, whose picture's name starts with `prefix`.
     std::vector<Sprite*> pictures(std::string_view prefix, Node* under = nullptr) const;
