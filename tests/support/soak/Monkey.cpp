@@ -11,6 +11,12 @@
 #include "level/dialogs/PhoneLayer.h"
 #include "level/guests/Guest.h"
 #include "level/guests/Harvest.h"
+#include "level/kitchen/Blackboard.h"
+#include "level/kitchen/BubbleFood.h"
+#include "level/kitchen/FinishFood.h"
+#include "level/kitchen/FoodIngredients.h"
+#include "level/kitchen/Snack.h"
+#include "level/kitchen/StationClock.h"
 #include "level/scene/GameScene.h"
 #include "rewards/SignInLayer.h"
 #include "support/BonusPlayer.h"
@@ -213,6 +219,66 @@ std::string whatChanged(const std::vector<Monkey::Trait>& before, const std::vec
     const auto* label = dynamic_cast<const Label*>(&node);
     return "a " + classNameOf(node) + (sprite ? " " + sprite->frameName() : "") +
            (label ? " '" + label->text() + "'" : "");
+}
+
+/// What a tap can change of the stage's floor, in the order of the tree: the stock of the troughs and
+/// counters, the food in the trays, the dishes, the stations' clocks, the guests' orders, the heaps of coins
+/// on the table, the ticks, the recipe board and the dialogs that the floor opens.
+void markFloor(const Node& node, std::vector<Monkey::FloorMark>& marks)
+{
+    if (dynamic_cast<const Dialog*>(&node)) {
+        marks.push_back({"the " + classNameOf(node), 1});
+        return;
+    }
+    if (const auto* item = dynamic_cast<const FoodIngredients*>(&node)) {
+        marks.push_back({formatText("the stock of item %d", item->food.id), item->count});
+    } else if (const auto* bubble = dynamic_cast<const BubbleFood*>(&node)) {
+        marks.push_back({"the food in a bubble of a tray", bubble->foodId});
+    } else if (const auto* dish = dynamic_cast<const FinishFood*>(&node)) {
+        marks.push_back({"a dish", dish->dishId});
+    } else if (const auto* counter = dynamic_cast<const Snack*>(&node)) {
+        marks.push_back({formatText("the portions of item %d", counter->itemId), counter->count});
+    } else if (dynamic_cast<const StationClock*>(&node)) {
+        marks.push_back({"a station's clock", node.tag()});
+    } else if (const auto* guest = dynamic_cast<const Guest*>(&node)) {
+        marks.push_back({"a guest's first item served", guest->need1Done});
+        marks.push_back({"a guest's second item served", guest->need2Done});
+        marks.push_back({"a guest's bill in cents", std::lround(guest->bill * 100)});
+        marks.push_back({"a guest's patience", guest->patience});
+    } else if (const auto* heap = dynamic_cast<const Harvest*>(&node)) {
+        marks.push_back({"a heap of coins on the table", heap->ready});
+    } else if (const auto* board = dynamic_cast<const Blackboard*>(&node)) {
+        marks.push_back({"the recipe board", board->shown});
+    } else if (const auto* tick = dynamic_cast<const Toggle*>(&node)) {
+        marks.push_back({formatText("tick %d", tick->tag()), tick->selectedIndex()});
+    }
+    for (const Ref<Node>& child : node.children())
+        markFloor(*child, marks);
+}
+
+/// The floor and the money that it makes: the stage's and the player's.
+std::vector<Monkey::FloorMark> marksOf(const GameScene& stage)
+{
+    std::vector<Monkey::FloorMark> marks{{"the stage's money", gameData().levelMoney},
+                                         {"the player's coins", gameData().coins}};
+    markFloor(stage, marks);
+    return marks;
+}
+
+/// Empty when nothing changed.
+std::string changeOf(const std::vector<Monkey::FloorMark>& before,
+                     const std::vector<Monkey::FloorMark>& after)
+{
+    const auto [was, is] = std::ranges::mismatch(before, after);
+    if (was == before.end() && is == after.end())
+        return {};
+    if (was != before.end() && is != after.end() && was->what == is->what)
+        return formatText("changed %s from %d to %d", was->what, was->value, is->value);
+    if (after.size() > before.size())
+        return "added " + is->what;
+    if (after.size() < before.size())
+        return "took away " + was->what;
+    return formatText("put %s in place of %s", is->what, was->what);
 }
 
 bool restsInBounds(const ScrollView& list, Vec2 offset)
@@ -621,10 +687,15 @@ void Monkey::noteChosenStart()
             chosenStart_ = dialog;
 }
 
+GameScene* Monkey::stage() const
+{
+    return game_.isRunning() ? runningScene()->childByTag<GameScene>(TAG_GAME_LAYER) : nullptr;
+}
+
 bool Monkey::floorIsClosed() const
 {
-    const auto* stage = game_.isRunning() ? runningScene()->childByTag<GameScene>(TAG_GAME_LAYER) : nullptr;
-    return stage && stage->isClosed();
+    const GameScene* running = stage();
+    return running && running->isClosed();
 }
 
 bool Monkey::Cover::operator==(const Cover& other) const
@@ -658,6 +729,7 @@ void Monkey::sight()
 
 void Monkey::feelComing(Vec2 point, bool begins)
 {
+    feelTheFloorComing(begins);
     Dialog* top = game_.find<Dialog>();
     if (begins) {
         pressedOn_ = top && !top->isClosing() && !takenAbove(game_, *top, point) ? top : nullptr;
@@ -684,6 +756,7 @@ void Monkey::feelComing(Vec2 point, bool begins)
 
 void Monkey::feel()
 {
+    feelTheFloor();
     const Cover now = cover();
     const bool closes = coverCloses();
     if (!(now == coverSeen_) || (closes && !coverClosedSeen_))
@@ -723,6 +796,29 @@ void Monkey::feel()
                                        beneath.name, whatChanged(beneath.traits, traits));
         }
     }
+}
+
+void Monkey::feelTheFloorComing(bool begins)
+{
+    GameScene* running = stage();
+    if (begins)
+        floorPressed_ = game_.find<Dialog>() ? nullptr : running;
+    floorBefore_.reset();
+    if (!running || running != floorPressed_.get() || !running->isClosed())
+        return;
+    floorBefore_ = marksOf(*running);
+    if (begins)
+        trial_.count("presses on the floor of a stage that has closed");
+}
+
+void Monkey::feelTheFloor()
+{
+    const auto before = std::exchange(floorBefore_, std::nullopt);
+    const GameScene* pressed = floorPressed_.get();
+    if (!before || !game_.isRunning() || !pressed || !pressed->isRunning() || !touchOnTheClosedFloor_.empty())
+        return;
+    if (const std::string change = changeOf(*before, marksOf(*pressed)); !change.empty())
+        touchOnTheClosedFloor_ = "a touch on the floor of a stage that has closed " + change;
 }
 
 bool Monkey::coverCloses() const
@@ -841,6 +937,7 @@ bool Monkey::mapAnswers()
 void Monkey::check()
 {
     Trial::require(touchBeneath_.empty(), touchBeneath_);
+    Trial::require(touchOnTheClosedFloor_.empty(), touchOnTheClosedFloor_);
     const Game::Events events = game_.takeEvents();
     for (const std::string& name : events.missing)
         Trial::require(trouble_ == Trouble::Package, "a missing resource: " + name);

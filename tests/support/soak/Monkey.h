@@ -5,6 +5,12 @@
 #include "core/ui/Dialog.h"
 #include "support/soak/Trial.h"
 
+#include <optional>
+
+namespace zelvit {
+class GameScene;
+}
+
 namespace zelvit::test {
 
 class Monkey {
@@ -28,6 +34,13 @@ public:
         const Node* node;
         std::size_t hash;
         bool operator==(const Trait&) const = default;
+    };
+
+    /// Something of a stage's floor that a tap can change, such as the stock of a trough, and its value.
+    struct FloorMark {
+        std::string what;
+        long long value;
+        bool operator==(const FloorMark&) const = default;
     };
 
     /// The message boxes so far.
@@ -112,6 +125,11 @@ private:
     /// by opening or removing it, or by beginning to close it; and whether it changed a dialog beneath the
     /// one that its press began on.
     void feel();
+    /// Before each touch is handed in: notes the stage's floor, if the touch's press began on it with no
+    /// dialog over it and the stage has closed.
+    void feelTheFloorComing(bool begins);
+    /// After each touch is handed in: notes whether the touch changed the floor noted before it.
+    void feelTheFloor();
     /// The topmost dialog is on its way out.
     bool coverCloses() const;
     /// How long the player has had the dialog and its topmost layer in sight, by the frames that have shown
@@ -126,6 +144,8 @@ private:
     bool stageIsUnderway() const;
     /// Notes a start that the last press, which was the player's to make, set going.
     void noteChosenStart();
+    /// The running stage, or null.
+    GameScene* stage() const;
     /// The stage's clock has run out and its floor is shut, until overtime is bought.
     bool floorIsClosed() const;
     /// What a tap must not do where a player cannot mean it: spend coins, cash, power or stars, ask the
@@ -173,6 +193,12 @@ private:
     std::vector<Weak<MenuItem>> buttonsHeld_;
     /// What a touch on a dialog changed beneath it; empty while nothing has.
     std::string touchBeneath_;
+    /// The stage on whose floor the press in progress began, with no dialog over it.
+    Weak<GameScene> floorPressed_;
+    /// That floor just before the touch, when the stage had closed.
+    std::optional<std::vector<FloorMark>> floorBefore_;
+    /// What a touch on the floor of a stage that has closed changed there; empty while nothing has.
+    std::string touchOnTheClosedFloor_;
     Weak<Node> screen_;
     int stageProgress_ = 0;
     bool closed_ = false;
