@@ -80,6 +80,22 @@ protected:
         game->wait(1);
     }
 
+    /// What the player holds in memory: cash, coins and power.
+    using Purse = std::tuple<long long, long long, long long>;
+    static Purse purse()
+    {
+        const GameData& data = gameData();
+        return {data.cash, data.coins, data.power};
+    }
+    /// Nothing is spent since then; the milestone reward of the map may come in meanwhile.
+    static void expectNothingSpentSince(const Purse& before)
+    {
+        const Purse now = purse();
+        EXPECT_GE(std::get<0>(now), std::get<0>(before));
+        EXPECT_GE(std::get<1>(now), std::get<1>(before));
+        EXPECT_EQ(std::get<2>(now), std::get<2>(before));
+    }
+
     /// Starts counting what happens from here.
     void beginCounting()
     {
@@ -1360,19 +1376,14 @@ TEST_P(HeldPress, ActsOnNothingOnceSomethingHasCoveredIt)
         c.toPress(*game);
         game->wait(wait);
         ASSERT_FALSE(c.covered(*game));
-        const GameData& data = gameData();
-        const auto purse = [&] { return std::tuple(data.cash, data.coins, data.power); };
-        const auto before = purse();
+        const Purse before = purse();
         beginCounting();
         game->press(c.point);
         ASSERT_TRUE(game->waitUntil([&] { return c.covered(*game); }, 5));
         game->wait(1);
         game->release(c.point);
         game->wait(1);
-        // Nothing is spent; the milestone reward of the map may come in meanwhile.
-        EXPECT_GE(std::get<0>(purse()), std::get<0>(before));
-        EXPECT_GE(std::get<1>(purse()), std::get<1>(before));
-        EXPECT_EQ(std::get<2>(purse()), std::get<2>(before));
+        expectNothingSpentSince(before);
         const Outcome held = outcome();
         EXPECT_EQ(held.coins, held.coinsHeld);
         EXPECT_THAT(held.hostRequests, IsEmpty());
@@ -1513,18 +1524,14 @@ TEST_P(EntranceOverAHeldPress, ItsReleaseActsOnNothingAndATapOnceItHasArrivedAct
             game->frame();
         ASSERT_FALSE(c.came(*game));
         const Vec2 point = c.point(*game);
-        const auto purse = [] { return std::tuple(gameData().cash, gameData().coins, gameData().power); };
-        const auto before = purse();
+        const Purse before = purse();
         beginCounting();
         game->press(point);
         ASSERT_TRUE(c.came(*game)) << "the entrance comes in the frame after the press";
         game->wait(0.3);
         game->release(point);
         game->wait(1);
-        // Nothing is spent; the milestone reward of the map may come in meanwhile.
-        EXPECT_GE(std::get<0>(purse()), std::get<0>(before));
-        EXPECT_GE(std::get<1>(purse()), std::get<1>(before));
-        EXPECT_EQ(std::get<2>(purse()), std::get<2>(before));
+        expectNothingSpentSince(before);
         EXPECT_EQ(NewGuideLayer::state, c.step) << "no step is skipped";
         // A lesson in the stage hides the advertisement; the player asked the host for nothing.
         const Outcome held = outcome();

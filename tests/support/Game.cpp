@@ -206,11 +206,18 @@ std::vector<bool> Game::sightings(const Node* node, double seconds)
     return inSight;
 }
 
+std::vector<Arrival*> Game::settling() const
+{
+    std::vector<Arrival*> arrivals = all<Arrival>();
+    std::erase_if(arrivals, [](const Arrival* arrival) {
+        return arrival->life() != Arrival::Life::Entering && arrival->life() != Arrival::Life::Closing;
+    });
+    return arrivals;
+}
+
 bool Game::isSettling() const
 {
-    return std::ranges::any_of(all<Arrival>(), [](const Arrival* arrival) {
-        return arrival->life() == Arrival::Life::Entering || arrival->life() == Arrival::Life::Closing;
-    });
+    return !settling().empty();
 }
 
 void Game::settle(double maxSeconds)
@@ -222,13 +229,9 @@ void Game::settle(double maxSeconds)
 std::string Game::whatSettles() const
 {
     std::string names;
-    for (const Arrival* arrival : all<Arrival>()) {
-        const bool entering = arrival->life() == Arrival::Life::Entering;
-        if (!entering && arrival->life() != Arrival::Life::Closing)
-            continue;
+    for (const Arrival* arrival : settling())
         names += (names.empty() ? "" : ", ") + classNameOf(*arrival->parent()) +
-                 (entering ? " is entering" : " is closing");
-    }
+                 (arrival->life() == Arrival::Life::Entering ? " is entering" : " is closing");
     return names.empty() ? "all else has settled" : names;
 }
 

@@ -10,6 +10,10 @@
 #include <functional>
 #include <map>
 
+namespace zelvit {
+class Arrival;
+}
+
 namespace zelvit::test {
 
 /// Values of the save file by key.
@@ -211,7 +215,9 @@ private:
     void touching(Vec2 point, bool begins);
     /// A touch has been handed in.
     void touched();
-    /// What is on its way in or out, for a wait that has run out.
+    /// The arrivals on the screen that are on their way in or out.
+    std::vector<Arrival*> settling() const;
+    /// Their owners' names, for a wait that has run out.
     std::string whatSettles() const;
     /// Before a gesture: the hosts send one finger, and there is no second to put down.
     void refuseASecondFinger() const;

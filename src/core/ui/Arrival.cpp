@@ -75,14 +75,15 @@ void Arrival::ended(const Node* node)
         std::ranges::find(awaited_, node, [](const Awaited& awaited) { return awaited.node.get(); });
     if (each == awaited_.end())
         return;
-    Awaited done = std::move(*each);
-    awaited_.erase(each);
-    finish(done);
+    finish(each);
     settle();
 }
 
-void Arrival::finish(const Awaited& done)
+void Arrival::finish(std::vector<Awaited>::iterator each)
 {
+    // Taken out first: what follows its end may await more.
+    const Awaited done = std::move(*each);
+    awaited_.erase(each);
     if (done.node && done.popsIn) {
         done.node->setOpacity(255);
         done.node->setScale(1);
@@ -126,18 +127,13 @@ bool Arrival::watchFrame()
 {
     if (!isRunning())
         return false;
-    // What was stopped before its end, or has gone, has ended all the same. What follows its end may await
-    // more, so each is taken out before it is finished.
-    for (auto each = awaited_.begin(); each != awaited_.end();) {
-        if (each->node && each->node->hasActionsByTag(awaitedAction)) {
-            ++each;
-            continue;
-        }
-        Awaited done = std::move(*each);
-        awaited_.erase(each);
-        finish(done);
-        each = awaited_.begin();
-    }
+    // What was stopped before its end, or has gone, has ended all the same.
+    const auto hasEnded = [](const Awaited& each) {
+        return !each.node || !each.node->hasActionsByTag(awaitedAction);
+    };
+    for (auto each = std::ranges::find_if(awaited_, hasEnded); each != awaited_.end();
+         each = std::ranges::find_if(awaited_, hasEnded))
+        finish(each);
     if (life_ == Life::Closing || life_ == Life::Gone)
         return false;
     look();

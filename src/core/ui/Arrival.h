@@ -78,8 +78,8 @@ private:
     void seeAnew();
     /// If it had arrived, it is entering again, and the touch in progress acts on nothing more.
     void reenter();
-    /// What was awaited has ended: it rests, and what follows it runs.
-    void finish(const Awaited& done);
+    /// What was awaited has ended: it is taken out, it rests, and what follows it runs.
+    void finish(std::vector<Awaited>::iterator each);
     void watch();
     void ended(const Node* node);
 

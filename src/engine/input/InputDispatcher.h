@@ -5,10 +5,10 @@
 // No listener, of a fixed priority or not, hears a touch or the wheel while a node that covers, such as a
 // modal dialog, lies above its node: drawn later in the running scene, shown at the point (it and its
 // ancestors visible, and not clipped away there by an ancestor such as a list), and neither the listener's
-// node nor an ancestor of it. So a dialog's own listeners, and those of what it
-// holds, hear its touches, and what lies beneath it hears again once it has gone or been hidden. A cover that
-// comes during a touch, by joining the scene or being made visible, takes the touch from the listeners that
-// it now hides: they hear it cancelled, and no more of it.
+// node nor an ancestor of it. So a dialog's own listeners, and those of what it holds, hear its touches, and
+// what lies beneath it hears again once it has gone or been hidden. A cover that comes during a touch, by
+// joining the scene or being made visible, takes the touch from the listeners that it now hides: they hear
+// it cancelled, and no more of it.
 //
 // A press is judged by what lay under the finger when it began. A quick second tap acts on nothing that the
 // first one changed: it is second when it begins less than `secondTapSeconds` after the first one began and
